@@ -1,0 +1,75 @@
+#include "backend/headless/HeadlessHost.h"
+
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/Locale.h"
+#include "platform/Prefs.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Storage.h"
+
+namespace engine {
+
+HeadlessHost::HeadlessHost() {
+    World::Get().Reset();
+    auto fs = std::make_unique<MemoryFileSystem>();
+    files_ = fs.get();
+    Storage::Configure(std::move(fs), "/persistent", "/appdata");
+    Install();
+    Random::Seed(12345);
+    Locale::SetSystemLanguage(SystemLanguage::English);
+    Locale::SetDecimalSeparator(".");
+    Resources::ClearOverrides();
+}
+
+HeadlessHost::~HeadlessHost() {
+    World::Get().Reset();
+    Log::SetSink(nullptr);
+    Clock::SetSource(nullptr);
+}
+
+void HeadlessHost::Install() {
+    Log::SetSink([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
+    Clock::SetSource([this] { return clock_; });
+    Prefs::Load();
+}
+
+void HeadlessHost::Load(World::Builder builder) { World::Get().Load(std::move(builder)); }
+
+void HeadlessHost::Step(float dt, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (advanceClockWithFrames) {
+            clockFraction_ += dt;
+            const auto whole = static_cast<std::int64_t>(clockFraction_);
+            clock_ += whole;
+            clockFraction_ -= static_cast<double>(whole);
+        }
+        World::Get().Tick(dt);
+    }
+}
+
+void HeadlessHost::Run(float seconds, float dt) {
+    const int frames = static_cast<int>(seconds / dt + 0.5f);
+    Step(dt, frames);
+}
+
+void HeadlessHost::SetFocus(bool focused) { World::Get().SetFocus(focused); }
+
+void HeadlessHost::SetClock(std::int64_t unixSeconds) {
+    clock_ = unixSeconds;
+    clockFraction_ = 0.0;
+}
+
+bool HeadlessHost::Logged(LogLevel level, const std::string& text) const {
+    for (auto& l : log_)
+        if (l.level == level && l.text == text) return true;
+    return false;
+}
+
+void HeadlessHost::Restart() {
+    World::Get().Reset();
+    Install();
+}
+
+}  // namespace engine
