@@ -7,6 +7,7 @@
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/Screen.h"
 #include "platform/Storage.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ HeadlessHost::HeadlessHost() {
     Random::Seed(12345);
     Locale::SetSystemLanguage(SystemLanguage::English);
     Locale::SetDecimalSeparator(".");
+    Screen::SetSize(1080, 2340);
+    Screen::SetInsets(0.0f, 0.0f);
+    Screen::SetDeviceType(DeviceType::Handheld);
     Resources::ClearOverrides();
 }
 

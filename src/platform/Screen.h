@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;  // pixels; origin bottom-left, y up
+    float xMax() const { return x + width; }
+    float yMax() const { return y + height; }
+    bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+enum class DeviceType { Handheld, Desktop };
+
+// The screen as the game sees it, in pixels with the origin at the bottom
+// left. The host sets it from its window (or, in tests, from a chosen phone).
+class Screen {
+public:
+    static int width();
+    static int height();
+    static float dpi();
+    // The part of the screen not covered by a notch or a home indicator.
+    static Rect safeArea();
+    static DeviceType deviceType();
+
+    static void SetSize(int width, int height, float dpi = 160.0f);
+    // Insets in pixels from the top and the bottom edge (a simulated notch and home bar).
+    static void SetInsets(float top, float bottom);
+    static void SetDeviceType(DeviceType type);
+};
+
+}  // namespace engine
