@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "store/PersistentDictData.h"
+
+// The one store of saved game state, a component of the scene that survives
+// scene reloads. Reads come from the record in memory; a write with saveNow
+// true (and SaveData) encodes the whole record into the main save file and
+// then into the backup before it returns.
+//
+// The static operations act on `instance` and require it: the store's scene
+// object must have been created (the first reads come when components start).
+class PersistentDict : public engine::Behaviour<PersistentDict> {
+public:
+    // The live store: set by the first instance when it is created. Cleared
+    // when that instance is destroyed (runtime reset, process end), so it
+    // never points to a dead component.
+    static PersistentDict* instance;
+
+    // The record in memory; every read and write of a value goes to it.
+    std::shared_ptr<PersistentDictData> data;
+
+    // --- static interface used by the game ---
+    static void SetInt(const std::string& key, int value, bool saveNow);
+    static void SetFloat(const std::string& key, float value, bool saveNow);
+    static void SetString(const std::string& key, const std::string& value, bool saveNow);
+    static void SetIntList(const std::string& key, PersistentDictData::IntList value, bool saveNow);
+    static void SetFloatList(const std::string& key, PersistentDictData::FloatList value, bool saveNow);
+    static void SetStringList(const std::string& key, PersistentDictData::StringList value, bool saveNow);
+
+    static int GetInt(const std::string& key);
+    static float GetFloat(const std::string& key);
+    static std::string GetString(const std::string& key);
+    static PersistentDictData::IntList GetIntList(const std::string& key);
+    static PersistentDictData::FloatList GetFloatList(const std::string& key);
+    static PersistentDictData::StringList GetStringList(const std::string& key);
+
+    // Writes the record in memory to the main file and then the backup.
+    static void SaveData();
+    // The persistent data folder.
+    static std::string GetDataPath();
+    // Reads the save files afresh and looks for `key` in any map of that
+    // record; the record in memory is not consulted.
+    static bool HasKey(const std::string& key);
+    // Removes `key` from every map in memory, then writes both files.
+    static void DeleteKey(const std::string& key);
+
+    // --- members behind the static interface ---
+    void _SetInt(const std::string& key, int value, bool saveNow);
+    void _SetFloat(const std::string& key, float value, bool saveNow);
+    void _SetString(const std::string& key, const std::string& value, bool saveNow);
+    void _SetIntList(const std::string& key, PersistentDictData::IntList value, bool saveNow);
+    void _SetFloatList(const std::string& key, PersistentDictData::FloatList value, bool saveNow);
+    void _SetStringList(const std::string& key, PersistentDictData::StringList value, bool saveNow);
+
+    int _GetInt(const std::string& key) const;
+    float _GetFloat(const std::string& key) const;
+    std::string _GetString(const std::string& key) const;
+
+    // Reads the main file, falling back to the backup, else a new record.
+    // Does not store the result into `data`.
+    std::shared_ptr<PersistentDictData> LoadData();
+    // Writes `newData`, or `data` when it is null, to the main file and then the backup.
+    void SaveData(const std::shared_ptr<PersistentDictData>& newData);
+    // `data`; when there is none, a new empty record that is not kept.
+    std::shared_ptr<PersistentDictData> GetData();
+    // Replaces `data` by `newData`, then writes both files.
+    void OverrideData(std::shared_ptr<PersistentDictData> newData);
+
+    static std::string MainFilePath();
+    static std::string BackupFilePath();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    PersistentDictData::IntList _GetIntList(const std::string& key) const;
+    PersistentDictData::FloatList _GetFloatList(const std::string& key) const;
+    PersistentDictData::StringList _GetStringList(const std::string& key) const;
+    bool _HasKey(const std::string& key);
+    void _DeleteKey(const std::string& key);
+
+    // Writes `record` to the backup file only.
+    void SaveBackupData(const PersistentDictData& record);
+    std::shared_ptr<PersistentDictData> LoadBackupData();
+    // Reads and decodes one file; null when it is unreadable or does not decode.
+    static std::shared_ptr<PersistentDictData> ReadRecord(const std::string& path);
+    // False when the file could not be written completely.
+    static bool WriteRecord(const std::string& path, const PersistentDictData& record);
+};
