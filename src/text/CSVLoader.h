@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+
+// Reads the translation table, a CSV text resource: header row of language
+// names, then one row per English key. Made, used and dropped by the build.
+class CSVLoader {
+public:
+    CSVLoader();
+
+    std::string csvFile;
+    char lineSeparator;
+    char surround;
+    std::string fieldSeparator[1];
+
+    // Sets csvFile to the text resource `fileName`. False (and csvFile empty)
+    // when no such resource exists.
+    bool LoadCSV(const std::string& fileName);
+
+    // Key (cell 0) to cell of the first column whose header cell contains
+    // `attributeId`, for every row; the first row with a key wins. Empty
+    // when no header cell contains it.
+    std::unordered_map<std::string, std::string> GetDictionaryValuies(const std::string& attributeId) const;
+
+    // Index of the first header cell that contains `attributeId`, or -1.
+    int FindColumn(const std::string& attributeId) const;
+};
