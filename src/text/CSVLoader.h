@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // Reads the translation table, a CSV text resource: header row of language
 // names, then one row per English key. Made, used and dropped by the build.
@@ -24,4 +26,9 @@ public:
 
     // Index of the first header cell that contains `attributeId`, or -1.
     int FindColumn(const std::string& attributeId) const;
+
+    // The cells of one row, untrimmed: split at every comma followed by an
+    // even number of double quotes up to the end of the row, so commas inside
+    // quoted cells stay. An empty row is one empty cell.
+    static std::vector<std::string_view> SplitRow(std::string_view row);
 };
