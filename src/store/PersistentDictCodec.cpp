@@ -118,18 +118,25 @@ std::uint32_t PersistentDictCodec::Crc32(std::string_view bytes, std::uint32_t c
 }
 
 std::string PersistentDictCodec::Encode(const PersistentDictData& record) {
-    std::string out;
-    Writer w(out);
-    for (char c : kMagic) w.U8(static_cast<std::uint8_t>(c));
-    w.U32(kVersion);
-    w.U32(0);  // payload length, patched below
+    std::string payload;
+    Writer w(payload);
     Section(w, kInts, record.intDict);
     Section(w, kFloats, record.floatDict);
     Section(w, kStrings, record.stringDict);
     Section(w, kIntLists, record.intListDict);
     Section(w, kFloatLists, record.floatListDict);
     Section(w, kStringLists, record.stringListDict);
-    w.PatchU32(8, static_cast<std::uint32_t>(out.size() - kHeaderSize));
+    return Frame(payload);
+}
+
+std::string PersistentDictCodec::Frame(std::string_view payload, std::uint32_t version) {
+    std::string out;
+    out.reserve(kHeaderSize + payload.size() + kTrailerSize);
+    Writer w(out);
+    out.append(kMagic, sizeof kMagic);
+    w.U32(version);
+    w.U32(static_cast<std::uint32_t>(payload.size()));
+    out.append(payload);
     w.U32(Crc32(out));
     return out;
 }
@@ -183,10 +190,6 @@ void PersistentDictCodec::Writer::F32(float v) { U32(std::bit_cast<std::uint32_t
 void PersistentDictCodec::Writer::Text(std::string_view s) {
     U32(static_cast<std::uint32_t>(s.size()));
     out_.append(s);
-}
-
-void PersistentDictCodec::Writer::PatchU32(std::size_t offset, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out_[offset + i] = static_cast<char>((v >> (8 * i)) & 0xFFu);
 }
 
 // --- Reader ---

@@ -58,6 +58,9 @@ public:
     };
 
     static std::string Encode(const PersistentDictData& record);
+    // Wraps payload bytes in the header and checksum (tests and the fuzzer
+    // use it to build payloads of their own behind a correct frame).
+    static std::string Frame(std::string_view payload, std::uint32_t version = kVersion);
     // Fills `out` only on Ok; `out` is left untouched otherwise.
     static Status Decode(std::string_view bytes, PersistentDictData& out);
     static const char* ToString(Status status);
@@ -74,8 +77,6 @@ public:
         void F32(float v);
         // u32 byte length, then the bytes.
         void Text(std::string_view s);
-        // Overwrites four bytes already written at `offset`.
-        void PatchU32(std::size_t offset, std::uint32_t v);
         std::size_t size() const { return out_.size(); }
 
     private:
