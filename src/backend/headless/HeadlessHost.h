@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/scene/World.h"
 
@@ -43,6 +44,21 @@ public:
     const std::vector<LogLine>& logLines() const { return log_; }
     bool Logged(LogLevel level, const std::string& text) const;
     void ClearLog() { log_.clear(); }
+
+    // Scripted input. Pointer events wait in Input until the next frame;
+    // ids are finger ids (Input::kMouseFingerId is the mouse).
+    void PointerDown(int id, float x, float y);
+    void PointerMove(int id, float x, float y);
+    void PointerUp(int id, float x, float y);
+    // A finger down at (x, y) for one frame, then up for one frame.
+    void Tap(float x, float y);
+    // Taps the centre of the screen rectangle of the GUI object at "Root/Child"
+    // path; false (and no tap) when there is no such object with a RectTransform.
+    bool TapObject(const std::string& path);
+    // A key down for one frame, then up for one frame.
+    void KeyPress(KeyCode key);
+    // Commits UTF-8 text as a keyboard would, then runs one frame.
+    void TypeText(const std::string& utf8);
 
     // Simulates a restart of the app: the scene and all static runtime state
     // go away; files (and so preferences) survive.
