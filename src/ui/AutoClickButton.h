@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
 
-#include <glm/vec4.hpp>
-
+#include "platform/gui/Color.h"
+#include "platform/gui/PointerEvents.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Object.h"
@@ -13,18 +13,22 @@ class Image;
 
 // A button that fires once when pressed and then keeps firing, faster and
 // faster, while it is held: the research buy buttons, so a long press buys
-// level after level.
-class AutoClickButton : public engine::Behaviour<AutoClickButton> {
+// level after level. A release over it (a click) or the finger leaving it
+// ends the hold.
+class AutoClickButton : public engine::Behaviour<AutoClickButton>,
+                        public engine::IPointerDownHandler,
+                        public engine::IPointerClickHandler,
+                        public engine::IPointerExitHandler {
 public:
-    static constexpr float CLICK_COOLDOWN_MAX = 0.15f;    // repeat interval the shortening starts from
-    static constexpr float CLICK_COOLDOWN_MIN = 0.05f;    // fastest repeat
-    static constexpr float FIRST_CLICK_COOLDOWN = 0.3f;   // wait between the press and the first repeat
+    static constexpr float CLICK_COOLDOWN_MAX = 0.15f;   // repeat interval the shortening starts from
+    static constexpr float CLICK_COOLDOWN_MIN = 0.05f;   // fastest repeat
+    static constexpr float FIRST_CLICK_COOLDOWN = 0.3f;  // wait between the press and the first repeat
 
     engine::Event<> onClick;  // fired on the press and on every repeat
-    glm::vec4 normalColor{1.0f};
-    glm::vec4 pressedColor{1.0f};
-    glm::vec4 disabledColor{1.0f};
-    engine::Ref<engine::Image> image;
+    engine::Color normalColor;
+    engine::Color pressedColor;
+    engine::Color disabledColor;
+    engine::Ref<engine::Image> image;  // shows the state by its colour
     bool interactable = true;
     float currentClickCooldown = CLICK_COOLDOWN_MAX;
     float clickTimer = FIRST_CLICK_COOLDOWN;
@@ -35,10 +39,13 @@ public:
     // Off ends a hold in progress for good; the price gate calls this every frame.
     void SetInteractable(bool value);
 
-    // Pointer events of the button's element.
-    void OnPointerDown();
-    void OnPointerClick();
-    void OnPointerExit();
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerClick(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
 
     void Update() override;
+
+private:
+    void Release();
+    void SetColor(const engine::Color& color);
 };
