@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/Ray.h"
+#include "platform/gui/Color.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Component.h"
 
@@ -18,7 +19,7 @@ namespace engine {
 //   as in Transform: z, then x, then y). A positive turn about X tips the
 //   view down, a positive turn about Y turns it to the right.
 // - Screen points are pixels with the origin at the bottom left, y up
-//   (as engine::Screen); colours are linear RGBA with channels 0 to 1.
+//   (as engine::Screen); colours are engine::Color, drawn as authored.
 //
 // A perspective camera. Its pose is its object's world position and
 // rotation (scale is ignored). It draws to the screen, or, with a
@@ -28,7 +29,7 @@ public:
     float fieldOfView = 60.0f;     // vertical, degrees
     float nearClipPlane = 0.3f;    // metres in front of the camera
     float farClipPlane = 1000.0f;  // metres in front of the camera
-    glm::vec4 clearColor{0.19f, 0.30f, 0.47f, 1.0f};
+    Color clearColor{0.19f, 0.30f, 0.47f, 1.0f};
     std::shared_ptr<RenderTexture> targetTexture;
 
     // The camera that draws the room: the first camera, in scene order

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "platform/gui/Color.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ enum class LightType { Directional, Point };
 class Light : public Behaviour<Light> {
 public:
     LightType type = LightType::Point;
-    glm::vec3 color{1.0f};   // linear RGB, 0 to 1
+    Color color = Color::white();  // alpha unused
     float intensity = 1.0f;  // multiplies color
     float range = 10.0f;     // metres, point lights only
 

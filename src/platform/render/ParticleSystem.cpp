@@ -15,7 +15,7 @@ constexpr float kGravity = 9.81f;
 constexpr double kDueSlack = 1e-4;
 }  // namespace
 
-glm::vec4 Particle::DrawColor() const {
+Color Particle::DrawColor() const {
     const float left = lifetime > 0.0f ? std::clamp(1.0f - age / lifetime, 0.0f, 1.0f) : 0.0f;
     return {color.r, color.g, color.b, color.a * left};
 }

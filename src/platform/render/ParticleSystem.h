@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/gui/Color.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -22,10 +23,10 @@ struct Particle {
     float age = 0.0f;          // seconds since emission
     float lifetime = 1.0f;     // seconds; removed once age reaches it
     float size = 0.1f;
-    glm::vec4 color{1.0f};
+    Color color;
 
     // `color` with its alpha fading linearly to 0 over the particle's life.
-    glm::vec4 DrawColor() const;
+    Color DrawColor() const;
 };
 
 // Emits particles at `emissionRate` per second of game time while playing
@@ -38,7 +39,7 @@ public:
     float startLifetime = 1.0f;  // seconds
     float startSpeed = 2.0f;     // metres per second
     float startSize = 0.1f;      // metres
-    glm::vec4 startColor{1.0f};
+    Color startColor = Color::white();
     float gravityModifier = 0.0f;  // times 9.81 m/s^2 along world -Y
     ParticleShape shape = ParticleShape::Cone;
     float angle = 25.0f;   // cone half-angle, degrees

@@ -12,10 +12,11 @@ RenderTexture::RenderTexture(int width, int height)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4, 0) {}
 
-void RenderTexture::Fill(const glm::vec4& color) {
+void RenderTexture::Fill(const Color& color) {
+    const float channels[4] = {color.r, color.g, color.b, color.a};
     std::uint8_t rgba[4];
     for (int i = 0; i < 4; ++i)
-        rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255.0f));
+        rgba[i] = static_cast<std::uint8_t>(std::lround(std::clamp(channels[i], 0.0f, 1.0f) * 255.0f));
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, pixels_.begin() + i);
 }
 

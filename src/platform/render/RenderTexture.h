@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/glm.hpp>
+#include "platform/gui/Color.h"
 
 namespace engine {
 
@@ -23,8 +23,8 @@ public:
     std::vector<std::uint8_t>& pixels() { return pixels_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
-    // Every pixel set to `color` (channels 0 to 1, clamped).
-    void Fill(const glm::vec4& color);
+    // Every pixel set to `color` (channels clamped to 0 to 1).
+    void Fill(const Color& color);
     // Copies the whole image into `into`, resizing it to match, and applies it.
     void ReadPixels(Texture2D& into) const;
 
