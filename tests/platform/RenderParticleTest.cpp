@@ -43,6 +43,12 @@ TEST_F(RenderParticleTest, EmissionFollowsTheRateAndStops) {
     sparks->Play();
     host.Run(0.5f);
     EXPECT_EQ(sparks->emittedCount(), 33);
+
+    sparks->maxParticles = 40;  // the surplus is dropped, not owed
+    sparks->emissionRate = 600.0f;
+    host.Run(1.0f);
+    EXPECT_EQ(sparks->particleCount(), 40);
+    EXPECT_EQ(sparks->emittedCount(), 40);
 }
 
 TEST_F(RenderParticleTest, StoppedParticlesLiveOutTheirLifetime) {

@@ -53,11 +53,12 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     const float w = static_cast<float>(std::max(pixelWidth(), 1));
     const float h = static_cast<float>(std::max(pixelHeight(), 1));
     const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const glm::vec3 onNear(((screen.x / w) * 2.0f - 1.0f) * halfHeight * aspect() * nearClipPlane,
-                           ((screen.y / h) * 2.0f - 1.0f) * halfHeight * nearClipPlane, nearClipPlane);
+    // The point through which the ray passes at 1 m depth in camera space.
+    const glm::vec3 atOne(((screen.x / w) * 2.0f - 1.0f) * halfHeight * aspect(),
+                          ((screen.y / h) * 2.0f - 1.0f) * halfHeight, 1.0f);
     const Transform& t = transform();
     const glm::quat r = t.rotation();
-    return {t.position() + r * onNear, glm::normalize(r * onNear)};
+    return {t.position() + r * (atOne * nearClipPlane), glm::normalize(r * atOne)};
 }
 
 void Camera::Render() {

@@ -48,11 +48,12 @@ void ParticleSystem::Update() {
     pending_ += static_cast<double>(rate) * dt;
     const double due = std::floor(pending_ + kDueSlack);
     pending_ = std::max(pending_ - due, 0.0);
-    for (double i = 0; i < due; ++i) Emit();
+    // What does not fit under maxParticles is dropped, not kept for later.
+    const double room = std::max(maxParticles - particleCount(), 0);
+    for (long i = 0, n = static_cast<long>(std::min(due, room)); i < n; ++i) Emit();
 }
 
 void ParticleSystem::Emit() {
-    if (particleCount() >= maxParticles) return;
     // A direction in the emitter's own frame, then turned into the world.
     glm::vec3 dir;
     const float turn = glm::two_pi<float>() * NextUnit();

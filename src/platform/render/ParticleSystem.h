@@ -54,7 +54,7 @@ public:
 
     const std::vector<Particle>& particles() const { return particles_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
-    // Particles emitted since creation, for tests and effects that count.
+    // Particles emitted since creation (those dropped at the cap not counted).
     long emittedCount() const { return emitted_; }
 
     void Update() override;
