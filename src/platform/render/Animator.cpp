@@ -35,11 +35,6 @@ void Animator::SetTrigger(const std::string& trigger) {
     }
 }
 
-void Animator::Play(const std::string& state) {
-    if (!controller) return;
-    if (const AnimatorState* s = controller->FindState(state)) Enter(*s);
-}
-
 void Animator::Update() {
     const AnimatorState* s = Current();
     if (!s) return;

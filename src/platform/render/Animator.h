@@ -21,8 +21,6 @@ public:
     // trigger that no transition names does nothing. Takes effect at once,
     // also on an inactive object, so the last trigger set wins.
     void SetTrigger(const std::string& trigger);
-    // Enters a state by name (nothing when there is no such state).
-    void Play(const std::string& state);
 
     // The state playing: the default state until a trigger moves it on.
     std::string currentState() const;
