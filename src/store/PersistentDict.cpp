@@ -130,8 +130,8 @@ std::shared_ptr<PersistentDictData> PersistentDict::ReadRecord(const std::string
     return record;
 }
 
-bool PersistentDict::WriteRecord(const std::string& path, const PersistentDictData& record) {
-    if (Storage::Files().WriteAll(path, PersistentDictCodec::Encode(record))) return true;
+bool PersistentDict::WriteFile(const std::string& path, const std::string& bytes) {
+    if (Storage::Files().WriteAll(path, bytes)) return true;
     Log::Error("Cannot write " + path);
     return false;
 }
@@ -177,12 +177,15 @@ void PersistentDict::SaveData(const std::shared_ptr<PersistentDictData>& newData
         Log::Warning("Current data not present! Aborted save");
         return;
     }
-    // The backup is only touched once the main file is complete, so a failed
-    // main write leaves the last good backup in place.
-    if (WriteRecord(MainFilePath(), *record)) SaveBackupData(*record);
+    // Both files get the same bytes. The backup is only touched once the main
+    // file is complete, so a failed main write leaves the last good backup in place.
+    const std::string bytes = PersistentDictCodec::Encode(*record);
+    if (WriteFile(MainFilePath(), bytes)) WriteFile(BackupFilePath(), bytes);
 }
 
-void PersistentDict::SaveBackupData(const PersistentDictData& record) { WriteRecord(BackupFilePath(), record); }
+void PersistentDict::SaveBackupData(const PersistentDictData& record) {
+    WriteFile(BackupFilePath(), PersistentDictCodec::Encode(record));
+}
 
 std::shared_ptr<PersistentDictData> PersistentDict::GetData() {
     if (data) return data;

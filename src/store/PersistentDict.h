@@ -87,6 +87,7 @@ private:
     std::shared_ptr<PersistentDictData> LoadBackupData();
     // Reads and decodes one file; null when it is unreadable or does not decode.
     static std::shared_ptr<PersistentDictData> ReadRecord(const std::string& path);
-    // False when the file could not be written completely.
-    static bool WriteRecord(const std::string& path, const PersistentDictData& record);
+    // Writes encoded bytes to one save file; false (and an error logged) when
+    // the file could not be written completely.
+    static bool WriteFile(const std::string& path, const std::string& bytes);
 };
