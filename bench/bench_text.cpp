@@ -63,43 +63,27 @@ static void BM_SnprintfDouble3(benchmark::State& state) {
 }
 BENCHMARK(BM_SnprintfDouble3);
 
+// A fixed word, and a catalogue description whose text does not fit in a
+// string's inline buffer.
+const std::string KEYS[] = {"UPGRADE", "Research 217: raises the income of every card"};
+
 static void BM_Translate(benchmark::State& state) {
     TableFixture fixture;
-    const std::string key = "UPGRADE";
+    const std::string& key = KEYS[state.range(0)];
     for (auto _ : state) benchmark::DoNotOptimize(Translator::Translate(key));
 }
-BENCHMARK(BM_Translate);
+BENCHMARK(BM_Translate)->Arg(0)->Arg(1);
 
 // Baseline: one lookup in a map of the same size.
 static void BM_UnorderedMapLookup(benchmark::State& state) {
     TableFixture fixture;
     const std::unordered_map<std::string, std::string> map = Translator::GetAllValues("French");
-    const std::string key = "UPGRADE";
+    const std::string& key = KEYS[state.range(0)];
     for (auto _ : state) {
         auto it = map.find(key);
         benchmark::DoNotOptimize(it);
     }
 }
-BENCHMARK(BM_UnorderedMapLookup);
-
-// The same pair with a long catalogue description, whose text does not fit
-// in a string's inline buffer.
-static void BM_TranslateLong(benchmark::State& state) {
-    TableFixture fixture;
-    const std::string key = "Research 217: raises the income of every card";
-    for (auto _ : state) benchmark::DoNotOptimize(Translator::Translate(key));
-}
-BENCHMARK(BM_TranslateLong);
-
-static void BM_UnorderedMapLookupLong(benchmark::State& state) {
-    TableFixture fixture;
-    const std::unordered_map<std::string, std::string> map = Translator::GetAllValues("French");
-    const std::string key = "Research 217: raises the income of every card";
-    for (auto _ : state) {
-        auto it = map.find(key);
-        benchmark::DoNotOptimize(it);
-    }
-}
-BENCHMARK(BM_UnorderedMapLookupLong);
+BENCHMARK(BM_UnorderedMapLookup)->Arg(0)->Arg(1);
 
 BENCHMARK_MAIN();
