@@ -9,7 +9,9 @@ struct Rect {
     bool Contains(float px, float py) const { return px >= x && px < x + width && py >= y && py < y + height; }
 };
 
-enum class DeviceType { Handheld, Desktop };
+// Unknown: neither a phone nor a desktop (a console, a TV box); widgets
+// that depend on the kind of input may refuse to work there.
+enum class DeviceType { Handheld, Desktop, Unknown };
 
 // The screen as the game sees it, in pixels with the origin at the bottom
 // left. The host sets it from its window (or, in tests, from a chosen phone).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/scene/GameObject.h"
 
 // An audio device that remembers what it was asked to play. Install() puts
 // it in place of the host's device and returns a view of it; the test's
@@ -40,3 +41,16 @@ public:
     void SetLoopVolume(const void* source, float volume) override { loopVolumes[source] = volume; }
     void StopLoop(const void* source) override { loopVolumes.erase(source); }
 };
+
+// A source under `parent` holding a silent clip named `clipName`, so the
+// recording shows which source played.
+inline engine::AudioSource* NamedSource(engine::GameObject* parent, const std::string& clipName,
+                                        float volume = 1.0f) {
+    auto* s = engine::GameObject::Create(clipName, parent)->AddComponent<engine::AudioSource>();
+    auto clip = std::make_shared<engine::AudioClip>();
+    clip->name = clipName;
+    clip->samples.assign(100, 0);
+    s->clip = clip;
+    s->volume = volume;
+    return s;
+}

@@ -18,15 +18,7 @@ namespace {
 AudioClipPtr Clip(const std::string& name) {
     auto c = std::make_shared<AudioClip>();
     c->name = name;
-    c->samples.assign(100, 0);
     return c;
-}
-
-AudioSource* Source(GameObject* parent, const std::string& clip, float volume = 1.0f) {
-    auto* s = GameObject::Create(clip, parent)->AddComponent<AudioSource>();
-    s->clip = Clip(clip);
-    s->volume = volume;
-    return s;
 }
 
 struct SoundManagerTest : ::testing::Test {
@@ -44,13 +36,13 @@ struct SoundManagerTest : ::testing::Test {
             GameObject::Create("Store")->AddComponent<PersistentDict>();
             auto* o = GameObject::Create("Sound");
             sound = o->AddComponent<SoundManager>();
-            sound->buttonClickSound = Source(o, "click");
-            ambience = Source(o, "ambience");
+            sound->buttonClickSound = NamedSource(o, "click");
+            ambience = NamedSource(o, "ambience");
             ambience->loop = true;
             ambience->playOnAwake = true;
             sound->snowAmbience = ambience;
             for (auto& [name, cooldown] : effects)
-                sound->soundEffects.push_back({name, Source(o, name + "-clip"), cooldown, 0.0f});
+                sound->soundEffects.push_back({name, NamedSource(o, name + "-clip"), cooldown, 0.0f});
         });
     }
     void Mute(int value) { PersistentDict::SetInt("sound_off", value, false); }
