@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "backend/sdl/DepthOfFieldPass.h"
+#include "backend/sdl/GlTarget.h"
+#include "backend/sdl/GlTextures.h"
+#include "backend/sdl/GuiPass.h"
+#include "backend/sdl/RoomPass.h"
+#include "backend/sdl/TextRasterizer.h"
+#include "backend/sdl/TextTextures.h"
+
+namespace engine {
+
+class Camera;
+class FontLibrary;
+
+// Draws a frame from the scene as it stands: the room through the main
+// camera, its depth of field when the post-processing volume asks for one,
+// and the canvases over it. Cameras with a target texture render into it
+// on request (Camera::Render), read back into the texture's pixels.
+// Needs a current OpenGL 3.3 core (or ES 3.0) context.
+class GlRenderer {
+public:
+    explicit GlRenderer(FontLibrary& fonts);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool Init(std::string& error);
+    // Into the default framebuffer, `width` x `height` pixels.
+    void DrawFrame(int width, int height);
+    void RenderToTexture(Camera& camera);
+
+    TextRasterizer& rasterizer() { return rasterizer_; }
+    TextTextures& texts() { return texts_; }
+    long frame() const { return frame_; }
+
+private:
+    TextRasterizer rasterizer_;
+    GlTextures textures_;
+    TextTextures texts_;
+    RoomPass room_;
+    DepthOfFieldPass dof_;
+    GuiPass gui_;
+    GlTarget roomTarget_, offscreen_;
+    long frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "backend/sdl/SdlHost.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/GlRenderer.h"
+#include "backend/sdl/PngWriter.h"
+#include "backend/sdl/SdlAudioDevice.h"
+#include "backend/sdl/SdlInput.h"
+#include "platform/Audio.h"
+#include "platform/FileSystem.h"
+#include "platform/Haptics.h"
+#include "platform/Input.h"
+#include "platform/Locale.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Screen.h"
+#include "platform/Storage.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/Time.h"
+
+namespace engine {
+namespace {
+SDL_Window* Window(void* w) { return static_cast<SDL_Window*>(w); }
+
+std::string TrimSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+std::string PrefPath(const char* app) {
+    char* p = SDL_GetPrefPath("quernhold", app);
+    std::string out = p ? TrimSlash(p) : std::string();
+    SDL_free(p);
+    return out;
+}
+}  // namespace
+
+SdlHost::SdlHost() : SdlHost(Options{}) {}
+
+SdlHost::SdlHost(Options options)
+    : options_(std::move(options)), fonts_(std::make_unique<FontLibrary>()), input_(std::make_unique<SdlInput>()) {
+    World::Get().Reset();
+    Input::Reset();
+}
+
+SdlHost::~SdlHost() {
+    World::Get().Reset();
+    Close();
+}
+
+void SdlHost::Close() {
+    Camera::SetRenderer(nullptr);
+    Haptics::SetPlayer(nullptr);
+    Audio::SetDevice(nullptr);
+    renderer_.reset();
+    fonts_.reset();
+    if (haptic_) SDL_HapticClose(static_cast<SDL_Haptic*>(haptic_));
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(Window(window_));
+    haptic_ = context_ = window_ = nullptr;
+    if (sdlStarted_) SDL_Quit();
+    sdlStarted_ = false;
+}
+
+void SdlHost::SetupStorageAndLocale() {
+    std::string persistent, data;
+    if (const char* dir = std::getenv(Storage::kDataDirVariable); dir && *dir) {
+        persistent = TrimSlash(dir);
+        data = persistent + "/AppData";
+    } else {
+        persistent = PrefPath("Quernhold");
+        data = PrefPath("QuernholdData");
+    }
+    auto files = std::make_unique<DiskFileSystem>();
+    files->CreateDirectories(data);
+    Storage::Configure(std::move(files), persistent, data);
+    Prefs::Load();
+
+    // No preferred locale at all (LANG=C.UTF-8) means English.
+    SystemLanguage language = SystemLanguage::English;
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+        if (locales[0].language) {
+            std::string tag = locales[0].language;
+            if (locales[0].country) tag += std::string("-") + locales[0].country;
+            language = Locale::FromTag(tag);
+        }
+        SDL_free(locales);
+    }
+    Locale::SetSystemLanguage(language);
+
+    // The number format of the environment's locale, read once; the C locale
+    // stays in force so number parsing elsewhere is not affected.
+    std::setlocale(LC_NUMERIC, "");
+    const char* point = std::localeconv()->decimal_point;
+    Locale::SetDecimalSeparator(point && std::strcmp(point, ",") == 0 ? "," : ".");
+    std::setlocale(LC_NUMERIC, "C");
+    Screen::SetDeviceType(DeviceType::Desktop);
+}
+
+bool SdlHost::Open() {
+    // One tap is one pointer press: no synthetic mouse from touches, no
+    // synthetic touches from the mouse.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error_ = std::string("Cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    SetupStorageAndLocale();
+
+    if (auto failure = fonts_->Load()) {
+        error_ = *failure;
+        return false;
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        error_ = std::string("Cannot open the window: ") + SDL_GetError();
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(Window(window_));
+    if (!context_) {
+        error_ = std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
+        return false;
+    }
+    SDL_GL_MakeCurrent(Window(window_), context_);
+    if (epoxy_gl_version() < 33) {
+        error_ = "OpenGL 3.3 is needed; this driver offers " + std::to_string(epoxy_gl_version() / 10) + "." +
+                 std::to_string(epoxy_gl_version() % 10);
+        return false;
+    }
+    renderer_ = std::make_unique<GlRenderer>(*fonts_);
+    if (!renderer_->Init(error_)) return false;
+    Camera::SetRenderer([this](Camera& c) { renderer_->RenderToTexture(c); });
+
+    SDL_StopTextInput();  // on only while an input field has the focus
+    UpdateSize();
+
+    if (options_.audio) {
+        if (auto device = SdlAudioDevice::Open()) Audio::SetDevice(std::move(device));
+    }
+    SetupHaptics();
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void SdlHost::SetupHaptics() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() <= 0) return;
+    SDL_Haptic* h = SDL_HapticOpen(0);
+    if (!h) return;
+    if (SDL_HapticRumbleInit(h) != 0) {
+        SDL_HapticClose(h);
+        return;
+    }
+    haptic_ = h;
+    Haptics::SetPlayer([h](HapticStrength s) {
+        const float strength = s == HapticStrength::Light ? 0.3f : s == HapticStrength::Medium ? 0.6f : 1.0f;
+        const Uint32 ms = s == HapticStrength::Light ? 20 : s == HapticStrength::Medium ? 35 : 60;
+        SDL_HapticRumblePlay(h, strength, ms);
+    });
+}
+
+void SdlHost::Load(World::Builder builder) { World::Get().Load(std::move(builder)); }
+
+void SdlHost::UpdateSize() {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(Window(window_), &ww, &wh);
+    SDL_GL_GetDrawableSize(Window(window_), &pw, &ph);
+    pixelWidth_ = pw;
+    pixelHeight_ = ph;
+    input_->SetWindowSize(ww, wh, pw, ph);
+    float dpi = 96.0f;
+    const int display = SDL_GetWindowDisplayIndex(Window(window_));
+    if (float d = 0; display >= 0 && SDL_GetDisplayDPI(display, &d, nullptr, nullptr) == 0 && d > 0) dpi = d;
+    Screen::SetSize(pw, ph, ww > 0 ? dpi * static_cast<float>(pw) / static_cast<float>(ww) : dpi);
+    ApplySafeArea();
+}
+
+void SdlHost::ApplySafeArea() {
+    float top = options_.insetTop, bottom = options_.insetBottom;
+    if (top < 0.0f || bottom < 0.0f) {
+        float t = 0.0f, b = 0.0f;
+        if (const char* v = std::getenv(kSafeAreaVariable); v && std::sscanf(v, "%f,%f", &t, &b) == 2) {
+            if (top < 0.0f) top = t;
+            if (bottom < 0.0f) bottom = b;
+        }
+    }
+    const float h = static_cast<float>(pixelHeight_);
+    top = std::clamp(top, 0.0f, h);
+    bottom = std::clamp(bottom, 0.0f, h - top);
+    Screen::SetInsets(top, bottom);
+}
+
+void SdlHost::Resize(int width, int height) {
+    SDL_SetWindowSize(Window(window_), width, height);
+    UpdateSize();
+}
+
+std::uint32_t SdlHost::windowId() const { return window_ ? SDL_GetWindowID(Window(window_)) : 0; }
+
+void SdlHost::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused) {
+        // The ups of fingers held now would never arrive.
+        input_->CancelAll();
+        Input::Reset();
+    }
+    World::Get().SetFocus(focused);
+}
+
+void SdlHost::HandleEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (e.type == SDL_WINDOWEVENT) {
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
+                default: break;
+            }
+        } else {
+            input_->Handle(e);
+        }
+    }
+}
+
+bool SdlHost::Frame() {
+    if (!window_ || !renderer_) return false;
+    HandleEvents();
+
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    float dt = options_.fixedDeltaTime > 0.0f ? options_.fixedDeltaTime
+                                               : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
+    if (frames_ == 0 && options_.fixedDeltaTime <= 0.0f)
+        dt = 1.0f / static_cast<float>(Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+    lastCounter_ = now;
+
+    Input::NewFrame();
+    World::Get().Tick(dt);
+    input_->SyncTextInput();
+
+    // Pace by vsync only when the game asks for no particular rate.
+    const int interval = options_.fixedDeltaTime <= 0.0f && Application::targetFrameRate <= 0 ? 1 : 0;
+    if (interval != swapInterval_) {
+        SDL_GL_SetSwapInterval(interval);
+        swapInterval_ = interval;
+    }
+
+    const bool screenshot = !options_.screenshotPath.empty() && frames_ + 1 == options_.screenshotFrame;
+    renderer_->DrawFrame(pixelWidth_, pixelHeight_);
+    if (captureNext_ || screenshot) {
+        captureNext_ = false;
+        captureWidth_ = pixelWidth_;
+        captureHeight_ = pixelHeight_;
+        std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(captureWidth_) * captureHeight_ * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, captureWidth_, captureHeight_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        const std::size_t row = static_cast<std::size_t>(captureWidth_) * 4;
+        capture_.resize(bottomUp.size());
+        for (int y = 0; y < captureHeight_; ++y)
+            std::memcpy(&capture_[y * row], &bottomUp[(captureHeight_ - 1 - y) * row], row);
+        for (std::size_t i = 3; i < capture_.size(); i += 4) capture_[i] = 255;
+    }
+    SDL_GL_SwapWindow(Window(window_));
+    ++frames_;
+    if (screenshot && !SaveCapture(options_.screenshotPath))
+        Log::Error("Cannot write the screenshot " + options_.screenshotPath);
+
+    if (options_.fixedDeltaTime <= 0.0f && Application::targetFrameRate > 0) {
+        const double budget = 1.0 / Application::targetFrameRate;
+        for (;;) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent >= budget) break;
+            if (budget - spent > 0.002)
+                SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000.0));
+            else
+                std::this_thread::yield();
+        }
+    }
+    return !(quit_ || Application::quitRequested || (options_.frames > 0 && frames_ >= options_.frames));
+}
+
+bool SdlHost::SaveCapture(const std::string& path) const {
+    return !capture_.empty() && PngWriter::Save(path, capture_.data(), captureWidth_, captureHeight_);
+}
+
+int SdlHost::Run(World::Builder builder) {
+    if (!Open()) {
+        Log::Error(error_);
+        return 1;
+    }
+    Load(std::move(builder));
+    while (Frame()) {
+    }
+    return 0;
+}
+
+}  // namespace engine

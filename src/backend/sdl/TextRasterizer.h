@@ -1,0 +1,68 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "backend/sdl/FontLibrary.h"
+#include "platform/gui/Text.h"
+
+namespace engine {
+
+// What a label asks to be drawn as. Equal requests draw equal bitmaps, so a
+// request is the key of the renderer's text cache.
+struct TextRequest {
+    enum class Align { Left, Center, Right };
+
+    std::vector<TextRun> runs;  // the label's styled pieces, tags already applied
+    std::string language;       // game language name: picks the faces and the base direction
+    int pixelSize = 24;
+    int wrapWidth = 0;  // pixels; 0: no wrapping
+    int maxHeight = 0;  // pixels; lines below it are dropped, but never the first (0: keep all)
+    // Best fit: the largest size from minSize to maxSize (pixels) at which
+    // the text fits fitWidth x fitHeight (a zero side does not limit).
+    bool bestFit = false;
+    int minSize = 10, maxSize = 40;
+    int fitWidth = 0, fitHeight = 0;
+    Align align = Align::Left;
+    float lineSpacing = 1.0f;
+
+    bool operator==(const TextRequest&) const = default;
+    // A compact text form of every field, for hashing.
+    std::string Key() const;
+};
+
+// A rendered label: premultiplied RGBA rows from the top. The line boxes
+// (what alignment places) sit at (0, boxTop) with the size box*; glyphs of
+// tall faces may reach outside them into the rest of the bitmap.
+struct TextBitmap {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // bytes R, G, B, A
+    int boxTop = 0;
+    int boxWidth = 0, boxHeight = 0;
+    int lineCount = 0;
+    int pixelSize = 0;  // the size used (best fit may change it)
+};
+
+// Lays out and draws one label: paragraphs split into runs of one direction
+// (fribidi), one face per run from the language's fallback chain, each run
+// shaped with its script and direction, greedy wrapping at the allowed breaks.
+class TextRasterizer {
+public:
+    explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
+
+    TextBitmap Render(const TextRequest& request);
+    // Size of the laid-out line boxes without drawing.
+    void Measure(const TextRequest& request, int& width, int& height);
+
+    // Characters of `text` that no face of the language's chain has: they
+    // would show as boxes.
+    std::u32string MissingGlyphs(const std::string& text, const std::string& language, bool bold);
+
+private:
+    struct Layout;
+    void LayOut(const TextRequest& request, int pixelSize, Layout& layout);
+    int FitSize(const TextRequest& request);
+    FontLibrary& fonts_;
+};
+
+}  // namespace engine
