@@ -1,0 +1,92 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+// The five crafting slots in which every bought rack item is built before it
+// works. Keeps the slot table (four parallel lists shared with the save), the
+// clock, the gold rush, collecting and the slot selected on the Crafting tab.
+class CraftingManager : public engine::Behaviour<CraftingManager> {
+public:
+    enum class CraftingEquipment : int { GPU = 0, PowerSupply = 1, Cooler = 2 };
+
+    using IntList = std::shared_ptr<std::vector<int>>;
+    using FloatList = std::shared_ptr<std::vector<float>>;
+
+    static constexpr int CRAFTING_SLOTS = 5;
+
+    static CraftingManager* instance;
+
+    // One anchor per crafter station; their count is the number of usable crafting slots.
+    std::vector<engine::Ref<engine::GameObject>> premiumCraftingAnchors;
+
+    // The camera pose the last GoToCraft chose.
+    glm::vec3 craftingTargetOffset{0.0f};
+    glm::vec3 craftingRotationOffset{0.0f};
+
+    CraftingManager();
+
+    // The slot table, read and replaced by the save (the very list objects, no copies).
+    const IntList& CurrentCraftingEquipment() const { return currentCraftingEquipment; }
+    const IntList& CurrentCraftingIndices() const { return currentCraftingIndices; }
+    const FloatList& CraftingTimes() const { return craftingTimes; }
+    const FloatList& MaxCraftingTimes() const { return maxCraftingTimes; }
+    int CurrentCraftingIndex() const { return currentCraftingIndex; }
+    void SetCurrentCraftingEquipment(IntList equipment) { currentCraftingEquipment = std::move(equipment); }
+    void SetCurrentCraftingIndices(IntList indices) { currentCraftingIndices = std::move(indices); }
+    void SetCraftingTimes(FloatList times) { craftingTimes = std::move(times); }
+    void SetMaxCraftingTimes(FloatList times) { maxCraftingTimes = std::move(times); }
+
+    // Some crafting slot below the anchor count is free.
+    bool CanCraft() const;
+    // Starts a craft in the lowest free slot; with none free only the sound plays.
+    void AddCraft(CraftingEquipment equipment, int rackIndex, int craftingTime);
+    // Some crafting slot holds this kind and rack slot, running or finished.
+    bool GetEquipmentInCrafting(CraftingEquipment equipment, int rackIndex) const;
+    // The lowest crafting slot holding this kind and rack slot, else -1.
+    int GetCraftingIndex(CraftingEquipment equipment, int rackIndex) const;
+    bool FinishedCraftExists() const;
+    // Advances every running craft; 10 seconds or more also move the free-gold timer.
+    void SimulateTimePassedUnlimited(float timePassed);
+    // Frees the selected crafting slot; its item counts in the room from now on.
+    void CollectCraft();
+    // Gold to finish a craft with this many seconds left.
+    static int CalculateGemmingCosts(float craftingTimeLeft);
+    // Finishes the selected craft for gold, or opens the shop's gold offers when short.
+    void GemRushCraft();
+    // Selects crafting slot `index` (-1: the overview); the selected slot again returns
+    // to the overview unless `forcePage`.
+    void GoToCraft(int index, bool forcePage);
+    void ExitCrafts();
+    void GoToSameCraft();
+
+    // Rebuilds the crafter's models, arms and slot buttons from the table
+    // (filled in with the crafter view).
+    void UpdateCrafting();
+    // Shows the station anchors.
+    void UpdateAnchors();
+    // The per-frame step: the slot buttons and panel (filled in with the crafter
+    // view), then the clock at frame time x the effective energy multiplier.
+    void CraftingUpdate();
+    // Switches off every FanScript at and below `root`, so display models stand still.
+    static void DisableFanScript(engine::GameObject* root);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool Occupied(std::size_t i) const;
+    bool Finished(std::size_t i) const;
+
+    IntList currentCraftingEquipment;
+    IntList currentCraftingIndices;
+    FloatList craftingTimes;
+    FloatList maxCraftingTimes;
+    int currentCraftingIndex = -1;
+};

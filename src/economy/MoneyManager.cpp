@@ -1,0 +1,67 @@
+#include "economy/MoneyManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "economy/EquipmentManager.h"
+#include "platform/scene/Time.h"
+#include "store/PersistentDict.h"
+#include "text/NumberFormatter.h"
+#include "text/Translator.h"
+#include "ui/UIManager.h"
+
+MoneyManager* MoneyManager::instance = nullptr;
+
+void MoneyManager::Awake() { instance = this; }
+
+void MoneyManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MoneyManager::AddMoney(const engine::BigInt& amount, float fraction) {
+    const float e = std::min(fraction, 1.0f);
+    money += amount;
+    extra += e;
+    while (extra >= 1.0f) {
+        money += engine::BigInt(1);
+        extra -= 1.0f;
+    }
+    if (PersistentDict::instance) {
+        engine::BigInt total = NumberFormatter::ParseBigInt(PersistentDict::GetString("total_earnings"));
+        total += amount;
+        PersistentDict::SetString("total_earnings", total.ToString(), false);
+    }
+}
+
+double MoneyManager::CurrentRate() const {
+    const EquipmentManager* rig = EquipmentManager::instance;
+    if (!rig) return 0.0;
+    const double multiplier = UIManager::instance ? UIManager::instance->EffectiveEnergyMultiplier() : 1.0f;
+    return rig->GetGPUMoneyRate() * static_cast<double>(rig->GetGPUUsageRate()) * multiplier;
+}
+
+double MoneyManager::MakeMoney(float seconds) {
+    const double r = CurrentRate() * static_cast<double>(seconds);
+    AddMoney(engine::BigInt::FromDouble(r), static_cast<float>(std::fmod(r, 1.0)));
+    return r;
+}
+
+std::string MoneyManager::BalanceText() const {
+    if (money > engine::BigInt(1000)) return NumberFormatter::FormatNumber(money, true, 3);
+    std::string thousandths = std::to_string(static_cast<int>(extra * 1000.0f));
+    thousandths.insert(0, thousandths.size() < 3 ? 3 - thousandths.size() : 0, '0');
+    return money.ToString() + "." + thousandths;
+}
+
+std::string MoneyManager::RateText() const {
+    const double rate = CurrentRate();
+    if (rate > 1000.0)
+        return "+" + NumberFormatter::FormatNumber(engine::BigInt::FromDouble(rate), true, 3) + "/" +
+               Translator::Translate("s");
+    return "+" + NumberFormatter::FormatFixed(rate, 2, false) + "/" + Translator::Translate("s");
+}
+
+void MoneyManager::Update() {
+    MakeMoney(engine::Time::deltaTime);
+    // The balance and rate labels are set here once the GUI labels exist.
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+// The tutorial of the first GPU purchase, its craft and its collection. Its
+// whole state is the store key "tutorial_step"; each hook moves the tutorial
+// on only from its own step.
+class Babysitter : public engine::Behaviour<Babysitter> {
+public:
+    static Babysitter* instance;
+
+    // The hint shown at step k is element k; their count is the number of steps.
+    std::vector<engine::Ref<engine::GameObject>> tutorialIndicators;
+
+    // The tutorial runs while the stored step is below the number of hints.
+    bool InTutorial() const;
+
+    void IntroductionClicked() { Advance(0); }
+    void GPUTabClicked() { Advance(1); }
+    void GPUButtonClicked() { Advance(2); }
+    void CraftingTabClicked() { Advance(3); }
+    void CraftingSlot1Clicked() { Advance(4); }
+    void HarvestButtonClicked() { Advance(5); }
+    void HomeTabClicked() { Advance(6); }
+    void MoneyInstructionsClicked() { Advance(7); }
+
+    // Publishes the instance and hides every hint.
+    void Awake() override;
+    // The hints, the GPU list's scrolling and the bobbing arrows come with the tutorial screens.
+    void Update() override {}
+    void OnDestroy() override;
+
+    static constexpr const char* STEP_KEY = "tutorial_step";
+
+private:
+    static void Advance(int fromStep);
+};

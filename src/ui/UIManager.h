@@ -1,0 +1,60 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+// The screen controller: bottom tabs and upgrade sub-tabs, popups, the energy
+// pool and multiplier, the ad boost and the free-gold offer.
+class UIManager : public engine::Behaviour<UIManager> {
+public:
+    enum class BottomTab : int { Home = 0, Crafting = 1, Upgrade = 2, Shop = 3 };
+    enum class UpgradeTab : int { Research = 0, GPU = 1, PowerSupply = 2, Cooling = 3 };
+
+    static UIManager* instance;
+    static float BOOST_TIME;
+
+    engine::Ref<engine::GameObject> craftFullScreen;
+    engine::Ref<engine::GameObject> freeGoldScreen;
+
+    BottomTab currentTab = BottomTab::Home;
+
+    int freeGoldReward = 50;
+    float boostTimeLeft = 0.0f;
+    float energyLeft = 0.0f;
+    float maxEnergy = 10.0f;
+    float currentEnergyMultiplier = 1.0f;
+    float effectiveEnergyMultiplier = 1.0f;
+    float maxEnergyMultiplier = 2.0f;
+    float energyRegenRate = 0.5f;
+
+    // The energy multiplier times 2 while the ad boost runs; read by income and crafting.
+    float EffectiveEnergyMultiplier() const { return effectiveEnergyMultiplier; }
+    float CurrentEnergyMultiplier() const { return currentEnergyMultiplier; }
+
+    // The three values research sets, each a multiplier of the base value.
+    void SetMaxEnergy(float value) { maxEnergy = value * 10.0f; }
+    void SetEnergyRegenRate(float value) { energyRegenRate = value * 0.5f; }
+    void SetMaxEnergyMultiplier(float value) { maxEnergyMultiplier = value + 1.0f; }
+
+    // Records the tab; its panels, icons, camera target and tutorial hooks come
+    // with the screen controller.
+    void SwitchTab(BottomTab tab);
+    void SwitchTab(int tab) { SwitchTab(static_cast<BottomTab>(tab)); }
+    // The Shop tab at its gold offers (the scroll position comes with the shop screen).
+    void GoToShopGoldSection();
+    // Sets the camera target while the Crafting tab is current (filled in with the camera).
+    void UpdateCraftingPosition(const glm::vec3& stationOffset, const glm::vec3& rotationOffset);
+    void OpenCraftFullPopup();
+    void CloseCraftFullPopup();
+
+    // Counts the free-gold timer down by `seconds` and writes the store file; an
+    // offer left untaken for over 1000 seconds gets a new amount. (The button that
+    // needs a loaded ad comes with the ad service.)
+    void UpdateFreeGold(float seconds);
+    // Draws a new offset of the free-gold amount, -25 to 25.
+    static void ChangeFreeGoldAmount();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
