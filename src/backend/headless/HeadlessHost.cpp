@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "platform/Clock.h"
+#include "platform/Input.h"
 #include "platform/Locale.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Storage.h"
+#include "platform/gui/RectTransform.h"
 
 namespace engine {
 
@@ -25,6 +27,7 @@ HeadlessHost::HeadlessHost() {
     Screen::SetInsets(0.0f, 0.0f);
     Screen::SetDeviceType(DeviceType::Handheld);
     Resources::ClearOverrides();
+    Input::Reset();
 }
 
 HeadlessHost::~HeadlessHost() {
@@ -49,6 +52,7 @@ void HeadlessHost::Step(float dt, int frames) {
             clock_ += whole;
             clockFraction_ -= static_cast<double>(whole);
         }
+        Input::NewFrame();
         World::Get().Tick(dt);
     }
 }
@@ -71,8 +75,41 @@ bool HeadlessHost::Logged(LogLevel level, const std::string& text) const {
     return false;
 }
 
+void HeadlessHost::PointerDown(int id, float x, float y) { Input::PointerDown(id, x, y); }
+void HeadlessHost::PointerMove(int id, float x, float y) { Input::PointerMove(id, x, y); }
+void HeadlessHost::PointerUp(int id, float x, float y) { Input::PointerUp(id, x, y); }
+
+void HeadlessHost::Tap(float x, float y) {
+    PointerDown(0, x, y);
+    Step();
+    PointerUp(0, x, y);
+    Step();
+}
+
+bool HeadlessHost::TapObject(const std::string& path) {
+    GameObject* o = World::Get().Find(path);
+    RectTransform* rt = RectTransform::Of(o);
+    if (!rt) return false;
+    const Rect r = rt->GetScreenRect();
+    Tap(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    return true;
+}
+
+void HeadlessHost::KeyPress(KeyCode key) {
+    Input::KeyDown(key);
+    Step();
+    Input::KeyUp(key);
+    Step();
+}
+
+void HeadlessHost::TypeText(const std::string& utf8) {
+    Input::TextInput(utf8);
+    Step();
+}
+
 void HeadlessHost::Restart() {
     World::Get().Reset();
+    Input::Reset();
     Install();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "platform/Screen.h"
 #include "platform/scene/Component.h"
 
@@ -36,10 +38,10 @@ public:
     // The screen in pixels.
     static Rect ScreenRect();
 
-    // Every visible Graphic of every enabled canvas, back to front. An object
-    // counts when it is active in the hierarchy; a Graphic when it is enabled,
-    // has a colour with alpha above 0 or is a raycast target, and its
-    // rectangle is not empty.
+    // Every enabled Graphic on an active object of every enabled canvas, back
+    // to front (appended to `out`). Objects without a RectTransform pass
+    // their parent's rectangle on. The renderer skips what is transparent or
+    // empty; the hit test keeps the raycast targets.
     static void Collect(std::vector<CanvasItem>& out);
 
     void OnEnable() override;

@@ -39,7 +39,7 @@ public:
 
     // The live pointers, by pointer id.
     const std::map<int, PointerEventData>& pointers() const { return pointers_; }
-    // Whether some pointer is over `object` (or one of its children).
+    // Whether some pointer (or the hovering mouse) is over `object` (or one of its children).
     bool IsPointerOver(const GameObject* object) const;
 
     // Marks the hit list stale: it is rebuilt at the next hit test.
@@ -63,8 +63,10 @@ private:
     void ProcessRelease(PointerEventData& p, glm::vec2 pos, bool canceled);
     void UpdateEnter(PointerEventData& p, GameObject* target);
     void RebuildHits();
+    GameObject* HitOrBackground(glm::vec2 pos);
 
     std::map<int, PointerEventData> pointers_;
+    PointerEventData hover_;  // the mouse while no button is held (desktop only)
     Ref<GameObject> selected_;
     // The frame's hit list: the canvases' raycast targets, back to front.
     // Rebuilt once a frame and after any event (handlers change the screen);

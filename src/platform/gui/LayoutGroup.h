@@ -41,13 +41,19 @@ public:
     float preferredSize(int axis) const { return preferred_[axis]; }
     float flexibleSize(int axis) const { return flexible_[axis]; }
 
+    // Written by the layout's measuring pass.
+    void SetMeasured(int axis, float min, float preferred, float flexible) {
+        min_[axis] = min;
+        preferred_[axis] = preferred;
+        flexible_[axis] = flexible;
+    }
+
     void Update() override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:
-    friend class LayoutRebuilder;
     bool vertical_;
     glm::vec2 min_{0.0f}, preferred_{0.0f}, flexible_{0.0f};
 };

@@ -76,6 +76,7 @@ public:
         Rect rect;          // screen pixels
         glm::vec2 scale;    // pixels per own unit
         glm::vec2 pivot;    // screen pixels
+        glm::vec2 size;     // own units (the children's parent size)
     };
     Placement PlaceIn(const Placement& parent) const;
     Placement PlaceOf() const;  // walking up to the canvas

@@ -18,6 +18,7 @@ class RectTransform;
 // ScrollRect>) may filter the events or change their position, then pass
 // them on to these. Drags follow e.position, so a changed position is used.
 class ScrollRect : public Behaviour<ScrollRect>,
+                   public IPointerDownHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
@@ -49,6 +50,8 @@ public:
     void Update() override;
     void OnDisable() override;
 
+    // A finger down on the view stops its glide.
+    void OnPointerDown(PointerEventData& e) override;
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;

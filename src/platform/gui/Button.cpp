@@ -1,0 +1,9 @@
+#include "platform/gui/Button.h"
+
+namespace engine {
+
+void Button::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine
