@@ -17,6 +17,14 @@ public:
     engine::Ref<engine::GameObject> craftFullScreen;
     engine::Ref<engine::GameObject> freeGoldScreen;
 
+    // Notification flags, recomputed every frame by the screen controller.
+    bool gpuGreen = false;
+    bool powerRed = false;
+    bool coolingRed = false;
+    bool powerGreen = false;
+    bool coolingGreen = false;
+    bool upgradeGreen = false;
+
     BottomTab currentTab = BottomTab::Home;
 
     int freeGoldReward = 50;
@@ -31,6 +39,14 @@ public:
     // The energy multiplier times 2 while the ad boost runs; read by income and crafting.
     float EffectiveEnergyMultiplier() const { return effectiveEnergyMultiplier; }
     float CurrentEnergyMultiplier() const { return currentEnergyMultiplier; }
+
+    // The flags the Upgrade screen's sub-tab dots show.
+    bool GetUpgradeGreen() const { return upgradeGreen; }
+    bool GetGPUGreen() const { return gpuGreen; }
+    bool GetPowerGreen() const { return powerGreen; }
+    bool GetCoolingGreen() const { return coolingGreen; }
+    bool GetPowerRed() const { return powerRed; }
+    bool GetCoolingRed() const { return coolingRed; }
 
     // The three values research sets, each a multiplier of the base value.
     void SetMaxEnergy(float value) { maxEnergy = value * 10.0f; }
