@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "GuiScene.h"
 #include "backend/headless/HeadlessHost.h"
@@ -43,29 +44,17 @@ struct TopButtonsLayoutTest : ::testing::Test {
 };
 
 TEST_F(TopButtonsLayoutTest, EachDotFollowsTheScreenControllersFlagOfItsName) {
-    host.Step();
-    for (auto* dot : {&row->upgradeGreen, &row->gpuGreen, &row->powerGreen, &row->coolingGreen, &row->powerRed,
-                      &row->coolingRed})
-        EXPECT_FALSE((*dot)->activeSelf());
-    ui->upgradeGreen = true;
-    ui->powerGreen = true;
-    ui->coolingRed = true;
-    host.Step();
-    EXPECT_TRUE(row->upgradeGreen->activeSelf());
-    EXPECT_FALSE(row->gpuGreen->activeSelf());
-    EXPECT_TRUE(row->powerGreen->activeSelf());
-    EXPECT_FALSE(row->coolingGreen->activeSelf());
-    EXPECT_FALSE(row->powerRed->activeSelf());
-    EXPECT_TRUE(row->coolingRed->activeSelf());
-    ui->gpuGreen = ui->coolingGreen = ui->powerRed = true;
-    ui->upgradeGreen = ui->powerGreen = ui->coolingRed = false;
-    host.Step();
-    EXPECT_FALSE(row->upgradeGreen->activeSelf());
-    EXPECT_TRUE(row->gpuGreen->activeSelf());
-    EXPECT_FALSE(row->powerGreen->activeSelf());
-    EXPECT_TRUE(row->coolingGreen->activeSelf());
-    EXPECT_TRUE(row->powerRed->activeSelf());
-    EXPECT_FALSE(row->coolingRed->activeSelf());
+    const std::pair<bool*, Ref<GameObject>*> pairs[] = {
+        {&ui->upgradeGreen, &row->upgradeGreen}, {&ui->gpuGreen, &row->gpuGreen},
+        {&ui->powerGreen, &row->powerGreen},     {&ui->coolingGreen, &row->coolingGreen},
+        {&ui->powerRed, &row->powerRed},         {&ui->coolingRed, &row->coolingRed},
+    };
+    // Each row: the six flags in the order above.
+    for (const std::string flags : {"000000", "101001", "010110", "111111", "000000"}) {
+        for (int i = 0; i < 6; ++i) *pairs[i].first = flags[i] == '1';
+        host.Step();
+        for (int i = 0; i < 6; ++i) EXPECT_EQ((*pairs[i].second)->activeSelf(), flags[i] == '1') << flags << i;
+    }
 }
 
 TEST_F(TopButtonsLayoutTest, StylingMarksOnlyTheSelectedButtonAndNeedsMatchingLists) {
