@@ -7,6 +7,9 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/scene/GameObject.h"
+#include "ui/SoundManager.h"
+
 namespace {
 
 constexpr int kRate = 44100;
@@ -164,4 +167,41 @@ engine::AudioClipPtr Sounds::Get(const std::string& name) {
     const auto& clips = All();
     const auto it = clips.find(name);
     return it == clips.end() ? nullptr : it->second;
+}
+
+namespace {
+// A one-shot plays at the square of its source's volume (the volume is also
+// passed as the one-shot's scale), so these are set a little high.
+struct Effect {
+    const char* name;
+    float volume;
+    float minCooldown;  // seconds
+};
+constexpr Effect kEffects[] = {
+    {"crafting", 0.85f, 0.2f},
+    {"harvest", 0.9f, 0.1f},
+    {"upgrade", 0.8f, 0.06f},  // every other repeat of a held research button at full speed
+    {"energy", 0.75f, 0.08f},  // rapid taps each get their chirp
+};
+
+engine::AudioSource* AddSource(engine::GameObject* parent, const std::string& name, const std::string& clip,
+                               float volume) {
+    auto* source = engine::GameObject::Create(name, parent)->AddComponent<engine::AudioSource>();
+    source->clip = Sounds::Get(clip);
+    source->volume = volume;
+    return source;
+}
+}  // namespace
+
+SoundManager* Sounds::AddSoundManager(engine::GameObject* parent) {
+    auto* object = engine::GameObject::Create("SoundManager", parent);
+    auto* manager = object->AddComponent<SoundManager>();
+    manager->buttonClickSound = AddSource(object, "ButtonClick", "click", 0.8f);
+    engine::AudioSource* ambience = AddSource(object, "SnowAmbience", "ambience", 1.0f);
+    ambience->loop = true;
+    ambience->playOnAwake = true;
+    manager->snowAmbience = ambience;
+    for (const Effect& e : kEffects)
+        manager->soundEffects.push_back({e.name, AddSource(object, e.name, e.name, e.volume), e.minCooldown, 0.0f});
+    return manager;
 }

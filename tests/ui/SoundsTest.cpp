@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "RecordingAudio.h"
+#include "backend/headless/HeadlessHost.h"
 #include "content/Sounds.h"
+#include "store/PersistentDict.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -49,6 +54,30 @@ TEST(SoundsTest, AmbienceIsQuietAndLoopsWithoutAStep) {
         largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
     EXPECT_GT(largestStep, 0);
+}
+
+TEST(SoundsTest, BuiltSoundManagerPlaysEveryNameTheGameUsesAndLoopsTheAmbience) {
+    engine::HeadlessHost host;
+    RecordingAudio* audio = RecordingAudio::Install();
+    SoundManager* sound = nullptr;
+    host.Load([&] {
+        engine::GameObject::Create("Store")->AddComponent<PersistentDict>();
+        sound = Sounds::AddSoundManager();
+    });
+    host.Step();
+    ASSERT_EQ(audio->loopVolumes.size(), 1u);
+    EXPECT_FLOAT_EQ(audio->loopVolumes.begin()->second, 1.0f);
+    for (const char* name : {"crafting", "harvest", "upgrade", "energy"}) sound->PlaySound(name);
+    sound->ButtonSound();
+    EXPECT_EQ(audio->Played(), (std::vector<std::string>{"crafting", "harvest", "upgrade", "energy", "click"}));
+    for (auto& shot : audio->shots) {
+        EXPECT_GT(shot.volume, 0.3f) << shot.clip;
+        EXPECT_LE(shot.volume, 1.0f) << shot.clip;
+    }
+    PersistentDict::SetInt("sound_off", 1, false);
+    host.Step();
+    EXPECT_FLOAT_EQ(audio->loopVolumes.begin()->second, 0.0f);
+    engine::Audio::SetDevice(nullptr);
 }
 
 }  // namespace
