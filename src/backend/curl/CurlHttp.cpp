@@ -1,0 +1,92 @@
+#include "backend/curl/CurlHttp.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+// Called by curl during the transfer; a nonzero answer aborts it.
+int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+HttpResult Perform(const std::string& url, long timeoutMs, std::atomic<bool>* cancel) {
+    CURL* curl = curl_easy_init();
+    if (!curl) return HttpResult::Failure("could not start a request");
+    std::string body;
+    char error[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS);
+#endif
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+
+    const CURLcode code = curl_easy_perform(curl);
+    HttpResult result;
+    if (code == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        result = HttpResult::Reply(status, std::move(body));
+    } else {
+        result = HttpResult::Failure(error[0] ? error : curl_easy_strerror(code));
+    }
+    curl_easy_cleanup(curl);
+    return result;
+}
+
+}  // namespace
+
+CurlHttp::CurlHttp() : cancel_(std::make_shared<std::atomic<bool>>(false)) {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+CurlHttp::~CurlHttp() {
+    cancel_->store(true);
+    std::lock_guard lock(mutex_);
+    for (auto& w : workers_) w.thread.join();
+}
+
+void CurlHttp::JoinFinished() {
+    auto done = std::partition(workers_.begin(), workers_.end(), [](const Worker& w) { return !w.finished->load(); });
+    for (auto it = done; it != workers_.end(); ++it) it->thread.join();
+    workers_.erase(done, workers_.end());
+}
+
+Pending<HttpResult> CurlHttp::Get(const std::string& url, float timeoutSeconds) {
+    Pending<HttpResult> pending;
+    // At least a millisecond: curl reads 0 as "no timeout".
+    const float seconds = std::isfinite(timeoutSeconds) ? std::clamp(timeoutSeconds, 0.001f, 3600.0f) : 3600.0f;
+    const long timeoutMs = std::max(1L, std::lround(seconds * 1000.0f));
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::lock_guard lock(mutex_);
+    JoinFinished();
+    workers_.push_back({std::thread([pending, url, timeoutMs, cancel = cancel_, finished]() mutable {
+                            pending.Complete(Perform(url, timeoutMs, cancel.get()));
+                            finished->store(true);
+                        }),
+                        finished});
+    return pending;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Ads.h"
+
+namespace engine {
+
+// An ad network for tests: loads succeed or fail per ad unit as scripted,
+// shown ads pay or are closed early, and every call is recorded.
+class ScriptedAds final : public AdService {
+public:
+    class Ad final : public RewardedAd {
+    public:
+        Ad(ScriptedAds* network, std::string unit) : unit(std::move(unit)), network_(network) {}
+        bool CanShowAd() const override { return canShow && !shown && !destroyed; }
+        void Show(std::function<void()> onReward) override;
+        void Destroy() override { destroyed = true; }
+        std::string ResponseInfo() const override { return "scripted " + unit; }
+
+        std::string unit;
+        bool canShow = true;  // a test can make a loaded ad refuse to show
+        bool shown = false;
+        bool destroyed = false;
+
+    private:
+        ScriptedAds* network_;
+    };
+
+    struct UnitScript {
+        bool fail = false;
+        bool withError = true;  // a failure without an error object when false
+        std::string error = "No fill";
+    };
+
+    // Installs a fresh scripted network as the ad service and returns it.
+    static ScriptedAds& Install();
+
+    void Initialize(const std::string& appId, InitCallback onComplete) override;
+    void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback onLoaded) override;
+
+    // Runs the held initialisation and loads.
+    void CompleteInitialize();
+    void CompleteLoads();
+
+    // --- the script ---
+    bool holdInitialize = false;  // wait for CompleteInitialize
+    bool holdLoads = false;       // wait for CompleteLoads
+    bool rewardOnShow = true;     // false: the player closes every ad before its reward
+    std::map<std::string, UnitScript> units;  // a unit not listed loads fine
+
+    // --- what happened ---
+    int initializeCalls = 0;
+    std::string appId;
+    std::vector<std::string> loads;  // unit of every load, in order
+    std::vector<std::string> shown;  // unit of every ad shown, in order
+    std::vector<std::shared_ptr<Ad>> ads;  // every ad handed out
+    std::shared_ptr<Ad> LastAd(const std::string& unit) const;
+
+private:
+    void Finish(const std::string& unit, const LoadCallback& onLoaded);
+    InitCallback heldInitialize_;
+    std::vector<std::pair<std::string, LoadCallback>> heldLoads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "services/FeedbackManager.h"
+
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "services/Settings.h"
+#include "store/PersistentDict.h"
+
+void FeedbackManager::OpenFeedback() {
+    if (feedbackUI) feedbackUI->SetActive(true);
+}
+
+void FeedbackManager::CloseFeedback() {
+    if (feedbackUI) feedbackUI->SetActive(false);
+}
+
+void FeedbackManager::SendFeedback() {
+    StartCoroutine(SendFeedbackRoutine(feedbackInput ? feedbackInput->text() : std::string()));
+    if (feedbackInput) feedbackInput->SetText("");
+    CloseFeedback();
+}
+
+std::string FeedbackManager::FeedbackUrl(const std::string& message) {
+    const Settings settings = Settings::Load();
+    return "http://" + settings.feedbackHost + ":" + std::to_string(settings.feedbackPort) + FEEDBACK_PATH +
+           "?input=" + engine::Http::EscapeURL(message);
+}
+
+engine::Routine FeedbackManager::SendFeedbackRoutine(std::string text) {
+    const std::string message = MESSAGE_PREFIX + text;
+    const engine::HttpResult result =
+        co_await engine::Http::Get(FeedbackUrl(message), Settings::Load().feedbackTimeoutSeconds);
+    if (result.success) {
+        if (result.body.find("money") != std::string::npos)
+            PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + FEEDBACK_REWARD, true);
+        engine::Log::Info("Feedback sent successfully!");
+    } else {
+        engine::Log::Warning("Warning: " + result.error);
+    }
+}
