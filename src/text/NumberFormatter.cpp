@@ -17,26 +17,26 @@ using engine::BigInt;
 constexpr unsigned MAX_POWER = 80;
 
 // 10^k exactly, and as a double cut toward zero like the number it divides.
-struct Powers {
+struct PowerTable {
     std::vector<mpz_class> exact;
     std::vector<double> cut;
-    Powers() {
+    PowerTable() {
         for (unsigned k = 0; k <= MAX_POWER; ++k) {
             exact.push_back(BigInt::Pow10(k).Raw());
             cut.push_back(mpz_get_d(exact.back().get_mpz_t()));
         }
     }
 };
-const Powers& POWERS() {
-    static const Powers p;
-    return p;
+const PowerTable& Powers() {
+    static const PowerTable table;
+    return table;
 }
 
 // Digits of the magnitude of `a`; exact up to MAX_POWER digits, which is all
 // that the choice of group needs.
 size_t DigitCount(const mpz_class& a) {
     const size_t s = mpz_sizeinbase(a.get_mpz_t(), 10);  // exact or one too many
-    if (s - 1 <= MAX_POWER && mpz_cmpabs(a.get_mpz_t(), POWERS().exact[s - 1].get_mpz_t()) < 0) return s - 1;
+    if (s - 1 <= MAX_POWER && mpz_cmpabs(a.get_mpz_t(), Powers().exact[s - 1].get_mpz_t()) < 0) return s - 1;
     return s;
 }
 
@@ -105,7 +105,7 @@ std::string NumberFormatter::FormatNumber(const BigInt& num, bool trailZeroes, i
     if (!std::isfinite(a)) {
         // Past the range of a double: the whole part of the last group, exactly.
         mpz_class whole;
-        mpz_tdiv_q(whole.get_mpz_t(), raw.get_mpz_t(), POWERS().exact[group * n].get_mpz_t());
+        mpz_tdiv_q(whole.get_mpz_t(), raw.get_mpz_t(), Powers().exact[group * n].get_mpz_t());
         whole = abs(whole);
         AppendInteger(out, whole);
         if (trailZeroes && decimalCount > 0) {
@@ -117,12 +117,12 @@ std::string NumberFormatter::FormatNumber(const BigInt& num, bool trailZeroes, i
     }
 
     const double p = std::pow(10.0, decimalCount);
-    double v = a / POWERS().cut[group * n];
+    double v = a / Powers().cut[group * n];
     double scaled = std::floor(v * p);
     if (v >= static_cast<double>(threshold) && n < last) {
         // A quotient that came out at a whole group belongs to the next one.
         ++n;
-        v = a / POWERS().cut[group * n];
+        v = a / Powers().cut[group * n];
         scaled = std::floor(p * v);
     }
 

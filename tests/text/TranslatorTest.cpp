@@ -2,7 +2,11 @@
 
 #include <optional>
 #include <random>
+// GCC 12 reports false maybe-uninitialized warnings inside <regex> under the sanitizers.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <string>
 #include <vector>
 
