@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "economy/AllUpgrades.h"
+#include "economy/CatalogueNumber.h"
+#include "economy/RigFixture.h"
+#include "platform/Resources.h"
+#include "text/CSVLoader.h"
+
+namespace {
+
+std::string Broken(const std::string& from, const std::string& to, std::string json = kTestCatalogue) {
+    const auto at = json.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return json.replace(at, from.size(), to);
+}
+
+std::string ErrorOf(const std::string& json) {
+    try {
+        AllUpgrades::FromJson(json);
+    } catch (const AllUpgrades::Error& e) {
+        return e.what();
+    }
+    return "(loaded)";
+}
+
+}  // namespace
+
+TEST(Catalogue, ReadsEveryFieldAndDefaults) {
+    auto c = AllUpgrades::FromJson(kTestCatalogue);
+    ASSERT_EQ(c->gpuTypes.size(), 3u);
+    EXPECT_EQ(c->gpuTypes[2].gpuName, "Card C");
+    EXPECT_EQ(c->gpuTypes[2].GetCost(), engine::BigInt(15000));
+    EXPECT_EQ(c->gpuTypes[2].GetMoneyPerSecond(), 1000.0);
+    EXPECT_EQ(c->coolingTypes[1].craftingTime, 300);
+    EXPECT_EQ(c->upgradesPerTier, (std::vector<int>{0, 5, 12}));
+    const UpgradeType& gold = c->upgrades[2];
+    EXPECT_TRUE(gold.useGold);
+    EXPECT_EQ(gold.upgradeCategory, UpgradeCategory::MaxMultiplier);
+    EXPECT_EQ(gold.tier, 2);
+    EXPECT_EQ(gold.maxQuantity, 10);  // absent: the default
+    EXPECT_FALSE(gold.useSecondary);
+    EXPECT_EQ(c->upgrades[0].maxQuantity, 3);
+}
+
+TEST(Catalogue, BrokenFilesStopWithTheEntryAndField) {
+    const struct {
+        std::string json;
+        const char* error;
+    } cases[] = {
+        {"{ not json", "catalogue: file: not valid JSON (byte 4)"},
+        {"[]", "catalogue: file: expected an object"},
+        {Broken(R"("1.5e4")", R"("1.5e4x")"), "catalogue: gpuTypes[2].cost: not a number"},
+        {Broken(R"("moneyPerSecond": "100")", R"("moneyPerSecond": 100)"),
+         "catalogue: gpuTypes[1].moneyPerSecond: expected text"},
+        {Broken(R"("moneyPerSecond": "100", )", ""), "catalogue: gpuTypes[1].moneyPerSecond: missing"},
+        {Broken(R"("powerProvided": "100")", R"("powerProvided": "")"),
+         "catalogue: powerSupplyTypes[1].powerProvided: not a number"},
+        {Broken(R"("craftingTime": 300)", R"("craftingTime": 2.5)"),
+         "catalogue: coolingTypes[1].craftingTime: expected a whole number"},
+        {Broken(R"("gpuName": "Card A")", R"("gpuName": "")"), "catalogue: gpuTypes[0].gpuName: empty"},
+        {Broken(R"("coolingName": "Cooler A", )", R"("coolingName": "Cooler A", "colour": "red", )"),
+         "catalogue: coolingTypes[0].colour: unknown field"},
+        {Broken(R"("costLevelExponent": 1.5)", R"("costLevelExponent": "1.5")"),
+         "catalogue: upgrades[0].costLevelExponent: expected a number"},
+        {Broken(R"("useGold": true)", R"("useGold": 1)"), "catalogue: upgrades[2].useGold: expected true or false"},
+        {Broken(R"("upgradeCategory": "CoolingRate")", R"("upgradeCategory": "Cooling")"),
+         "catalogue: upgrades[3].upgradeCategory: unknown category \"Cooling\""},
+        {Broken(R"("baseCost": "1e6")", R"("baseCost": "1e6e2")"), "catalogue: upgrades[3].baseCost: not a number"},
+        {Broken(R"("tier": 3})", R"("tier": 4})"), "catalogue: upgrades[3].tier: no upgradesPerTier entry for tier 4"},
+        {Broken(R"("baseCost": "30", "costLevelExponent": 2, "tier": 2})", R"("baseCost": "30", "costLevelExponent": 2, "tier": 0})"),
+         "catalogue: upgrades[2].tier: below 1"},
+        {Broken(R"("tier": 3})", R"("tier": 1})"), "catalogue: upgrades[3].tier: lower than the entry before it"},
+        {Broken(R"("upgradesPerTier": [0, 5, 12])", R"("upgradesPerTier": [0, "5", 12])"),
+         "catalogue: upgradesPerTier[1]: expected a whole number"},
+        {Broken(R"("upgradesPerTier": [0, 5, 12],)", ""), "catalogue: upgradesPerTier: missing"},
+        {Broken(R"("upgradesPerTier": [0, 5, 12],)", R"("upgradesPerTier": [0, 5, 12], "extra": 1,)"),
+         "catalogue: extra: unknown field"},
+        {Broken(R"("gpuTypes": [)", R"("gpuTypes": 3, "old": [)"), "catalogue: gpuTypes: expected a list"},
+        {R"({"gpuTypes": [], "powerSupplyTypes": [], "coolingTypes": [], "upgradesPerTier": [], "upgrades": []})",
+         "catalogue: gpuTypes: needs at least one entry"},
+        {Broken(R"("cost": "40", "craftingTime": 30},)", R"("cost": "40", "craftingTime": 30, "prefab": "m1"},)",
+                Broken(R"("cost": "50", "craftingTime": 20},)", R"("cost": "50", "craftingTime": 20, "prefab": "m1"},)")),
+         "catalogue: coolingTypes[0].prefab: \"m1\" is also the model of powerSupplyTypes[0]"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.json), c.error);
+}
+
+TEST(Catalogue, MissingResourceIsAnErrorToo) {
+    engine::HeadlessHost host;
+    engine::Resources::SetAssetsDir("/nonexistent");
+    EXPECT_EQ(ErrorOf(""), "catalogue: file: not valid JSON (byte 1)");
+    try {
+        AllUpgrades::Load();
+        ADD_FAILURE();
+    } catch (const AllUpgrades::Error& e) {
+        EXPECT_STREQ(e.what(), "catalogue: resource \"catalogue\": not found");
+    }
+    engine::Resources::SetAssetsDir("");
+}
+
+// The shipped catalogue: loads, reaches far, and every text it shows is translated.
+TEST(ShippedCatalogue, LoadsAndCoversTheGame) {
+    engine::HeadlessHost host;
+    auto c = AllUpgrades::Load();
+    EXPECT_GE(c->gpuTypes.size(), 12u);
+    EXPECT_GE(c->powerSupplyTypes.size(), 8u);
+    EXPECT_GE(c->coolingTypes.size(), 8u);
+    EXPECT_GE(c->upgrades.size(), 20u);
+    EXPECT_GE(c->upgradesPerTier.size(), 4u);
+    EXPECT_GT(CatalogueNumber::ToDouble(c->gpuTypes.back().cost), 1e31);
+    std::set<int> categories, tiers;
+    bool gold = false;
+    for (const auto& u : c->upgrades) {
+        categories.insert(static_cast<int>(u.upgradeCategory));
+        if (u.useSecondary) categories.insert(static_cast<int>(u.secondCategory));
+        tiers.insert(u.tier);
+        gold = gold || u.useGold;
+    }
+    EXPECT_EQ(categories.size(), 10u);
+    EXPECT_EQ(tiers.size(), c->upgradesPerTier.size());
+    EXPECT_TRUE(gold);
+    int shortest = 1 << 30, longest = 0;
+    for (const auto& g : c->gpuTypes) shortest = std::min(shortest, g.craftingTime), longest = std::max(longest, g.craftingTime);
+    EXPECT_LT(shortest, 60);
+    EXPECT_GE(longest, 3600);
+}
+
+TEST(ShippedCatalogue, EveryNameTitleAndDescriptionIsTranslatedIntoAllLanguages) {
+    engine::HeadlessHost host;
+    auto c = AllUpgrades::Load();
+    std::vector<std::string> keys;
+    for (const auto& g : c->gpuTypes) keys.push_back(g.gpuName);
+    for (const auto& p : c->powerSupplyTypes) keys.push_back(p.powerSupplyName);
+    for (const auto& k : c->coolingTypes) keys.push_back(k.coolingName);
+    for (const auto& u : c->upgrades) keys.push_back(u.title), keys.push_back(u.description);
+    for (const char* k : {"TIER", "LOCKED", "RESEARCH"}) keys.push_back(k);
+    CSVLoader table;
+    ASSERT_TRUE(table.LoadCSV("Translations"));
+    for (const char* language : {"English", "Chinese", "Spanish", "Russian", "Polish", "French", "Japanese",
+                                 "Portuguese", "Ukrainian", "Korean", "German", "Vietnamese", "Arabic", "Hindi"}) {
+        const auto column = table.GetDictionaryValuies(language);
+        for (const auto& key : keys) {
+            auto it = column.find(key);
+            EXPECT_TRUE(it != column.end() && !it->second.empty()) << language << ": " << key;
+        }
+    }
+}
