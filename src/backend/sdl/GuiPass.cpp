@@ -8,7 +8,9 @@
 
 #include "backend/sdl/GlTextures.h"
 #include "backend/sdl/TextTextures.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
+#include "platform/gui/InputField.h"
 #include "platform/Prefs.h"
 #include "platform/gui/Text.h"
 
@@ -238,6 +240,15 @@ void GuiPass::AddText(const Text& text, const CanvasItem& item, const std::strin
     Begin(e->id, item.clip);
     Quad(x0, y1 - static_cast<float>(e->height), x0 + static_cast<float>(e->width), y1, 0, 1, 1, 0,
          Color(1, 1, 1, alpha), true);
+
+    if (caretField_ && caretField_->textComponent.Get() == &text && caretField_->caretVisible()) {
+        const auto caret = texts_.rasterizer().CaretAt(q, caretField_->DisplayCaret());
+        const float w = std::max(1.0f, std::round(2.0f * item.scale.x));
+        const float cx = x0 + static_cast<float>(caret.x) - std::floor(w * 0.5f);
+        const float cy = std::round(top) - static_cast<float>(caret.top);
+        Begin(textures_.White(), item.clip);
+        Quad(cx, cy - static_cast<float>(caret.height), cx + w, cy, 0, 0, 1, 1, text.drawnColor(), false);
+    }
 }
 
 void GuiPass::Draw(int width, int height, long frame) {
@@ -247,6 +258,10 @@ void GuiPass::Draw(int width, int height, long frame) {
     Canvas::Collect(items_);
     if (items_.empty()) return;
     const std::string uiLanguage = Prefs::GetString("language");
+    caretField_ = nullptr;
+    if (EventSystem::current)
+        if (GameObject* selected = EventSystem::current->currentSelectedGameObject())
+            if (auto* field = selected->GetComponent<InputField>(); field && field->isFocused()) caretField_ = field;
     for (const CanvasItem& item : items_) {
         if (item.clip.width <= 0.0f || item.clip.height <= 0.0f) continue;
         if (const auto* image = dynamic_cast<const Image*>(item.graphic))

@@ -10,6 +10,7 @@ namespace engine {
 
 class GlTextures;
 class Image;
+class InputField;
 class Text;
 class TextTextures;
 struct TextRequest;
@@ -54,6 +55,7 @@ private:
     std::vector<CanvasItem> items_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    const InputField* caretField_ = nullptr;  // the focused field, whose caret is drawn
 };
 
 }  // namespace engine

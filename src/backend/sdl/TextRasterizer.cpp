@@ -20,6 +20,20 @@ bool ContinuesCluster(char32_t c) {
            (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957) || (c >= 0x0962 && c <= 0x0963);
 }
 
+// Width of a shaped run.
+int Advance(TTF_Font* font, const std::string& utf8, bool rtl, const char* script) {
+    int w = 0, h = 0;
+    if (!font || utf8.empty()) return 0;
+    TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    TTF_SetFontScriptName(font, script);
+    TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
+    return w;
+}
+
+float AlignShare(TextRequest::Align a) {
+    return a == TextRequest::Align::Left ? 0.0f : a == TextRequest::Align::Center ? 0.5f : 1.0f;
+}
+
 struct Style {
     std::uint32_t color;  // 0xRRGGBBAA
     bool bold, italic;
@@ -40,11 +54,15 @@ struct TextRasterizer::Layout {
         bool rtl = false;
         std::uint32_t color = 0xFFFFFFFF;
         int x = 0, width = 0;
+        int start = 0, end = 0;  // character range in `chars`
     };
     struct Line {
         std::vector<Piece> pieces;
         int width = 0;
+        int start = 0, end = 0;  // characters, trailing spaces included
+        bool rtl = false;        // the paragraph's direction
     };
+    std::u32string chars;
     std::vector<Line> lines;
     int ascent = 0, descent = 0, lineHeight = 0;
     int boxWidth = 0, boxHeight = 0;
@@ -58,7 +76,7 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
     out.lineHeight = std::max(1, static_cast<int>(std::lround((out.ascent + out.descent) * req.lineSpacing)));
 
     // Characters with their style; controls other than line feeds are dropped.
-    std::u32string chars;
+    std::u32string& chars = out.chars;
     std::vector<Style> styles;
     for (auto& run : req.runs) {
         const Style style{Pack(run.color), run.bold, run.italic};
@@ -70,14 +88,7 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
         }
     }
 
-    auto measure = [&](TTF_Font* font, const std::string& utf8, bool rtl, const char* script) {
-        int w = 0, h = 0;
-        if (!font || utf8.empty()) return 0;
-        TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-        TTF_SetFontScriptName(font, script);
-        TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
-        return w;
-    };
+    const auto measure = Advance;
 
     std::size_t p0 = 0;
     while (p0 <= chars.size()) {
@@ -89,6 +100,7 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
 
         if (n == 0) {
             out.lines.emplace_back();
+            out.lines.back().start = out.lines.back().end = static_cast<int>(p0);
         } else {
             // Direction levels, the base taken from the first strong character.
             std::vector<FriBidiCharType> types(n);
@@ -145,6 +157,8 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
                 p.script = unicode::ScriptTag(scripts[a]);
                 p.rtl = (levels[a] & 1) != 0;
                 p.color = paraStyle[a].color;
+                p.start = static_cast<int>(p0) + a;
+                p.end = static_cast<int>(p0) + b;
                 return p;
             };
             auto widthOf = [&](int a, int b) {
@@ -201,8 +215,11 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
             }
 
             for (auto [a, b] : lineRanges) {
-                b = trimEnd(a, b);
                 Layout::Line line;
+                line.start = static_cast<int>(p0) + a;
+                line.end = static_cast<int>(p0) + b;
+                line.rtl = paraLevel == 1;
+                b = trimEnd(a, b);
                 std::vector<FriBidiLevel> pieceLevels;
                 for (auto& r : runs) {
                     const int s = std::max(a, r.start), e = std::min(b, r.end);
@@ -299,8 +316,7 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
     };
     std::vector<Placed> placed;
     int top = 0, bottom = layout.boxHeight, right = layout.boxWidth;
-    const float alignShare = req.align == TextRequest::Align::Left ? 0.0f
-                             : req.align == TextRequest::Align::Center ? 0.5f : 1.0f;
+    const float alignShare = AlignShare(req.align);
     for (std::size_t li = 0; li < layout.lines.size(); ++li) {
         const auto& line = layout.lines[li];
         const int baseline = static_cast<int>(li) * layout.lineHeight + layout.ascent;
@@ -372,6 +388,39 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
     out.pixels.assign(pixels.begin() + static_cast<long>(keepTop) * width,
                       pixels.begin() + static_cast<long>(keepTop + out.height) * width);
     return out;
+}
+
+TextRasterizer::Caret TextRasterizer::CaretAt(const TextRequest& req, int index) {
+    Layout layout;
+    const int size = FitSize(req);
+    LayOut(req, size, layout);
+    Caret c;
+    c.height = layout.ascent + layout.descent;
+    if (layout.lines.empty()) return c;
+    std::size_t li = 0;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i)
+        if (layout.lines[i].start <= index) li = i;
+    const auto& line = layout.lines[li];
+    int logicalEnd = line.start;
+    for (const auto& p : line.pieces) logicalEnd = std::max(logicalEnd, p.end);
+    int x = line.rtl ? 0 : line.width;
+    if (index > logicalEnd) {
+        // Past the drawn pieces: spaces typed at the end of the line.
+        const int n = std::max(0, std::min(index, line.end) - logicalEnd);
+        const int spaces = Advance(fonts_.Font(0, size, false), std::string(static_cast<std::size_t>(n), ' '), false, "Zyyy");
+        x = line.rtl ? -spaces : line.width + spaces;
+    } else {
+        for (const auto& p : line.pieces) {
+            if (index < p.start || index > p.end) continue;
+            const std::u32string_view part(layout.chars.data() + p.start, static_cast<std::size_t>(index - p.start));
+            const int before = Advance(p.font, unicode::Encode(part), p.rtl, p.script);
+            x = p.rtl ? p.x + p.width - before : p.x + before;
+            if (index < p.end) break;
+        }
+    }
+    c.x = static_cast<int>(std::lround((layout.boxWidth - line.width) * AlignShare(req.align))) + x;
+    c.top = static_cast<int>(li) * layout.lineHeight;
+    return c;
 }
 
 std::u32string TextRasterizer::MissingGlyphs(const std::string& text, const std::string& language, bool bold) {

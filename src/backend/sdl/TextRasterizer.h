@@ -54,6 +54,14 @@ public:
     // Size of the laid-out line boxes without drawing.
     void Measure(const TextRequest& request, int& width, int& height);
 
+    // Where the caret goes before character `index` (code points of the
+    // drawn text): x from the left of the line boxes, the line's top from
+    // their top, and the line box height.
+    struct Caret {
+        int x = 0, top = 0, height = 0;
+    };
+    Caret CaretAt(const TextRequest& request, int index);
+
     // Characters of `text` that no face of the language's chain has: they
     // would show as boxes.
     std::u32string MissingGlyphs(const std::string& text, const std::string& language, bool bold);

@@ -34,8 +34,9 @@ public:
     // Labels rendered since start; a frame of unchanged labels adds none.
     long renderCount() const { return renders_; }
     std::size_t size() const { return entries_.size(); }
+    TextRasterizer& rasterizer() { return rasterizer_; }
 
-    static constexpr long kIdleFrames = 600;
+    static constexpr long kIdleFrames = 300;
     static constexpr std::size_t kBudgetBytes = 96u << 20;
 
 private:
