@@ -63,5 +63,8 @@ std::string MoneyManager::RateText() const {
 
 void MoneyManager::Update() {
     MakeMoney(engine::Time::deltaTime);
-    // The balance and rate labels are set here once the GUI labels exist.
+    const std::string balance = BalanceText();
+    if (moneyText) moneyText->text = balance;
+    if (premiumMoneyText) premiumMoneyText->text = balance;
+    if (moneyRateText) moneyRateText->text = RateText();
 }

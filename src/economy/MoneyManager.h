@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/BigInt.h"
+#include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
 
 // The wallet: whole money units plus a fraction below one, income added every
@@ -9,6 +10,10 @@
 class MoneyManager : public engine::Behaviour<MoneyManager> {
 public:
     static MoneyManager* instance;
+
+    engine::Ref<engine::Text> moneyText;         // the balance
+    engine::Ref<engine::Text> premiumMoneyText;  // the same balance on a second label
+    engine::Ref<engine::Text> moneyRateText;     // the income per second
 
     engine::BigInt money;  // whole units; the save copies it as decimal text
     float extra = 0.0f;    // earned fraction not yet in `money`; never saved

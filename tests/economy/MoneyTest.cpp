@@ -77,3 +77,15 @@ TEST_F(MoneyTest, RateTextShowsTwoDecimalsUpTo1000) {
     ui->effectiveEnergyMultiplier = 2.0f;
     EXPECT_EQ(wallet->RateText(), "+2.000K/s");
 }
+
+TEST_F(MoneyTest, LabelsFollowEveryFrame) {
+    auto* labels = engine::GameObject::Create("Labels");
+    wallet->moneyText = labels->AddComponent<engine::Text>();
+    wallet->premiumMoneyText = labels->AddComponent<engine::Text>();
+    wallet->moneyRateText = labels->AddComponent<engine::Text>();
+    SetRig({1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0});
+    host.Step(0.25f);
+    EXPECT_EQ(wallet->moneyText->text, "0.750");
+    EXPECT_EQ(wallet->premiumMoneyText->text, "0.750");
+    EXPECT_EQ(wallet->moneyRateText->text, "+3.00/s");
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/headless/HeadlessHost.h"
+#include "content/ResearchListContent.h"
 #include "crafting/CraftingManager.h"
 #include "economy/AllUpgrades.h"
 #include "economy/EquipmentManager.h"
@@ -66,6 +67,8 @@ protected:
     std::shared_ptr<AllUpgrades> catalogue;
     engine::GameObject* gpuScreen = nullptr;
     engine::GameObject* craftFull = nullptr;
+    engine::GameObject* researchList = nullptr;  // built when withResearchList is set
+    bool withResearchList = false;
 
     // Builds the scene; `anchors` crafter stations, `hints` tutorial steps.
     void Build(const std::string& json = kTestCatalogue, int anchors = 5, int hints = 8) {
@@ -92,6 +95,11 @@ protected:
             craftFull = GameObject::Create("CraftFull", managers);
             craftFull->SetActive(false);
             ui->craftFullScreen = craftFull;
+            if (withResearchList) {
+                researchList = GameObject::Create("ResearchList", managers);
+                BuildResearchList(researchList);
+                research->upgradeUIListParent = researchList;
+            }
         });
     }
 
