@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "economy/CatalogueIcon.h"
 #include "economy/CatalogueNumber.h"
 #include "platform/Resources.h"
 
@@ -117,11 +118,20 @@ const json& List(const json& root, const char* key) {
     return *it;
 }
 
+// The drawn picture of an "icon" text; none for an empty text.
+std::shared_ptr<engine::Sprite> Picture(const Entry& e, const std::string& iconName) {
+    if (iconName.empty()) return nullptr;
+    auto sprite = CatalogueIcon::Paint(iconName);
+    if (!sprite) Fail(e.Field("icon"), "unknown picture \"" + iconName + "\"");
+    return sprite;
+}
+
 // The fields every rack item has; ends the entry, so anything not read is unknown.
 void ReadCommon(Entry& e, EquipmentType& item) {
     item.cost = e.Number("cost");
     item.craftingTime = e.Int("craftingTime");
     item.iconName = e.Name("icon", true);
+    item.icon = Picture(e, item.iconName);
     item.prefabId = e.Name("prefab", true);
     e.RejectUnknown();
 }
@@ -204,6 +214,7 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         u.maxQuantity = e.Int("maxQuantity", &ten);
         u.tier = e.Int("tier", &one);
         u.iconName = e.Name("icon", true);
+        u.icon = Picture(e, u.iconName);
         u.title = e.Name("title", true);
         u.description = e.Name("description", true);
         e.RejectUnknown();

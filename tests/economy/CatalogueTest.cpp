@@ -3,6 +3,7 @@
 #include <set>
 
 #include "economy/AllUpgrades.h"
+#include "economy/CatalogueIcon.h"
 #include "economy/CatalogueNumber.h"
 #include "economy/RigFixture.h"
 #include "platform/Resources.h"
@@ -77,6 +78,10 @@ TEST(Catalogue, BrokenFilesStopWithTheEntryAndField) {
         {Broken(R"("upgradesPerTier": [0, 5, 12],)", ""), "catalogue: upgradesPerTier: missing"},
         {Broken(R"("upgradesPerTier": [0, 5, 12],)", R"("upgradesPerTier": [0, 5, 12], "extra": 1,)"),
          "catalogue: extra: unknown field"},
+        {Broken(R"("gpuName": "Card B", )", R"("gpuName": "Card B", "icon": "card:green", )"),
+         "catalogue: gpuTypes[1].icon: unknown picture \"card:green\""},
+        {Broken(R"("title": "Late", )", R"("title": "Late", "icon": "star:#FFFFFF", )"),
+         "catalogue: upgrades[3].icon: unknown picture \"star:#FFFFFF\""},
         {Broken(R"("gpuTypes": [)", R"("gpuTypes": 3, "old": [)"), "catalogue: gpuTypes: expected a list"},
         {R"({"gpuTypes": [], "powerSupplyTypes": [], "coolingTypes": [], "upgradesPerTier": [], "upgrades": []})",
          "catalogue: gpuTypes: needs at least one entry"},
@@ -121,6 +126,8 @@ TEST(ShippedCatalogue, LoadsAndCoversTheGame) {
     EXPECT_EQ(categories.size(), 10u);
     EXPECT_EQ(tiers.size(), c->upgradesPerTier.size());
     EXPECT_TRUE(gold);
+    for (const auto& g : c->gpuTypes) EXPECT_TRUE(g.icon) << g.gpuName;
+    for (const auto& u : c->upgrades) EXPECT_TRUE(u.icon) << u.title;
     int shortest = 1 << 30, longest = 0;
     for (const auto& g : c->gpuTypes) shortest = std::min(shortest, g.craftingTime), longest = std::max(longest, g.craftingTime);
     EXPECT_LT(shortest, 60);
@@ -146,4 +153,20 @@ TEST(ShippedCatalogue, EveryNameTitleAndDescriptionIsTranslatedIntoAllLanguages)
             EXPECT_TRUE(it != column.end() && !it->second.empty()) << language << ": " << key;
         }
     }
+}
+
+TEST(CatalogueIcon, PaintsTheShapeInItsColourOnClear) {
+    auto sprite = CatalogueIcon::Paint("coin:#F1C40F");
+    ASSERT_TRUE(sprite);
+    const auto& t = *sprite->texture;
+    ASSERT_EQ(t.width(), CatalogueIcon::SIZE);
+    ASSERT_EQ(t.height(), CatalogueIcon::SIZE);
+    auto pixel = [&](int x, int y) { return &t.pixels[4 * (y * t.width() + x)]; };
+    EXPECT_EQ(pixel(0, 0)[3], 0);  // a corner is outside the coin
+    const std::uint8_t* centre = pixel(32, 32);
+    EXPECT_EQ(centre[0], 0xF1);
+    EXPECT_EQ(centre[1], 0xC4);
+    EXPECT_EQ(centre[2], 0x0F);
+    EXPECT_EQ(centre[3], 255);
+    for (const char* bad : {"", "coin", "coin:", "coin:#12", "gem:#FFFFFF"}) EXPECT_FALSE(CatalogueIcon::Paint(bad)) << bad;
 }
