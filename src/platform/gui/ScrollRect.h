@@ -37,7 +37,7 @@ public:
     Event<glm::vec2> onValueChanged;  // the normalised position, after a change
 
     // 0 shows the bottom of the content, 1 its top; content no taller than
-    // the viewport reads 0 or 1 by the side it sticks out of (1 at rest).
+    // the viewport reads 1 while pulled up past the view's bottom, else 0.
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
     float horizontalNormalizedPosition() const;
