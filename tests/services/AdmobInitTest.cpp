@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "backend/headless/ScriptedAds.h"
+#include "platform/gui/Button.h"
+#include "platform/scene/World.h"
+#include "services/AdButtonReadyToggle.h"
+#include "services/AdmobInit.h"
+#include "services/ServicesScene.h"
+
+using engine::GameObject;
+using engine::LogLevel;
+
+namespace {
+
+const std::string kUnit1 = "quernhold-rewarded-1";
+const std::string kUnit2 = "quernhold-rewarded-2";
+
+class AdsTest : public ::testing::Test {
+protected:
+    engine::HeadlessHost host;
+    engine::ScriptedAds& ads = engine::ScriptedAds::Install();
+    engine::Button* adButton = nullptr;
+    int builds = 0;
+
+    void TearDown() override { engine::Ads::SetService(nullptr); }
+
+    // The ads object is a root of its own, as it survives reloads.
+    void Build() {
+        host.Load([this] {
+            ++builds;
+            services_test::AddStore();
+            GameObject::Create("Ads")->AddComponent<AdmobInit>();
+            auto* button = GameObject::Create("WatchAd");
+            adButton = button->AddComponent<engine::Button>();
+            button->AddComponent<AdButtonReadyToggle>();
+        });
+    }
+    // Start initialises, the next frame loads, the one after delivers the loads.
+    void StartAndLoad() {
+        Build();
+        host.Step(1.0f / 60.0f, 3);
+    }
+    static AdmobInit& Admob() { return *AdmobInit::instance; }
+
+    // Asks for an ad; the number of times its reward event was raised once the frame ran.
+    int Request(bool isBoost) {
+        auto event = std::make_shared<engine::Event<>>();
+        auto raised = std::make_shared<int>(0);
+        event->AddListener([raised] { ++*raised; });
+        Admob().ShowRewardedAd(event, isBoost);
+        host.Step();
+        return *raised;
+    }
+};
+
+TEST_F(AdsTest, StartInitialisesThenLoadsBothUnitsOnTheMainThread) {
+    ads.holdInitialize = true;
+    Build();
+    host.Step();
+    EXPECT_EQ(ads.initializeCalls, 1);
+    EXPECT_EQ(ads.appId, "quernhold-ads");
+    EXPECT_FALSE(adButton->interactable);
+
+    // The network reports from a thread of its own; nothing changes until the frame loop runs it.
+    std::thread([&] { ads.CompleteInitialize(); }).join();
+    EXPECT_FALSE(Admob().Initialized());
+    host.Step();
+    EXPECT_TRUE(Admob().Initialized());
+    EXPECT_TRUE(host.Logged(LogLevel::Info, "Loading the rewarded ad."));
+    EXPECT_EQ(ads.loads, (std::vector<std::string>{kUnit1, kUnit2}));
+    EXPECT_FALSE(Admob().RewardedReady());  // the loads report next frame
+
+    host.Step();
+    EXPECT_TRUE(Admob().RewardedReady());
+    EXPECT_TRUE(host.Logged(LogLevel::Info, "Rewarded ad loaded with response : scripted " + kUnit1));
+    EXPECT_TRUE(host.Logged(LogLevel::Info, "Rewarded ad loaded with response : scripted " + kUnit2));
+    host.Step();
+    EXPECT_TRUE(adButton->interactable);
+}
+
+struct ShowCase {
+    const char* what;
+    bool unit1Loads, unit2Loads, isBoost;
+    std::string shown;
+};
+
+TEST_F(AdsTest, ShowsUnitTwoForBoostsWhenBothAreReadyElseWhicheverIs) {
+    const ShowCase cases[] = {
+        {"both, boost or free gold", true, true, true, kUnit2},
+        {"both, welcome-back double", true, true, false, kUnit1},
+        {"only unit 1, boost", true, false, true, kUnit1},
+        {"only unit 1, double", true, false, false, kUnit1},
+        {"only unit 2, double", false, true, false, kUnit2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        host.ClearLog();
+        auto& network = engine::ScriptedAds::Install();
+        network.units[kUnit1].fail = !c.unit1Loads;
+        network.units[kUnit2].fail = !c.unit2Loads;
+        host.Load([] {
+            services_test::AddStore();
+            GameObject::Create("Ads")->AddComponent<AdmobInit>();
+        });
+        host.Step(1.0f / 60.0f, 3);
+        const auto shownAd = network.LastAd(c.shown);
+
+        auto event = std::make_shared<engine::Event<>>();
+        int raised = 0;
+        event->AddListener([&raised] { ++raised; });
+        Admob().ShowRewardedAd(event, c.isBoost);
+        EXPECT_EQ(raised, 0);  // the reward reaches the game in the frame loop
+        host.Step();
+        EXPECT_EQ(network.shown, std::vector<std::string>{c.shown});
+        EXPECT_EQ(raised, 1);
+        EXPECT_TRUE(host.Logged(LogLevel::Info, "User watched ad"));
+        // Both units load again, the one not shown included.
+        EXPECT_EQ(network.loads.size(), 4u);
+        EXPECT_TRUE(shownAd->destroyed);
+        EXPECT_EQ(Admob()._rewardedAd1, nullptr);
+        EXPECT_EQ(Admob()._rewardedAd2, nullptr);
+        host.Step();
+        EXPECT_EQ(Admob()._rewardedAd1 != nullptr, c.unit1Loads);
+        EXPECT_EQ(Admob()._rewardedAd2 != nullptr, c.unit2Loads);
+    }
+}
+
+TEST_F(AdsTest, FailedLoadsLeaveTheButtonsOffAndRequestsDoNothing) {
+    ads.units[kUnit1] = {true, true, "No fill"};
+    ads.units[kUnit2] = {true, false, ""};  // a failure without an error object
+    StartAndLoad();
+    EXPECT_TRUE(host.Logged(LogLevel::Warning, "Rewarded ad failed to load an ad with error : No fill"));
+    EXPECT_TRUE(host.Logged(LogLevel::Warning, "Rewarded ad failed to load an ad with error : "));
+    host.Step(1.0f / 60.0f, 60);
+    EXPECT_FALSE(Admob().RewardedReady());
+    EXPECT_FALSE(adButton->interactable);
+    EXPECT_EQ(Request(true), 0);
+    EXPECT_EQ(Request(false), 0);
+    EXPECT_TRUE(ads.shown.empty());
+    EXPECT_EQ(ads.loads.size(), 2u);  // no retry
+}
+
+TEST_F(AdsTest, AnAdClosedBeforeItsRewardPaysNothingAndIsNotReplaced) {
+    ads.rewardOnShow = false;
+    StartAndLoad();
+    const auto ad2 = Admob()._rewardedAd2;
+    EXPECT_EQ(Request(true), 0);
+    EXPECT_EQ(ads.shown, std::vector<std::string>{kUnit2});
+    EXPECT_EQ(Admob()._rewardedAd2, ad2);
+    EXPECT_EQ(ads.loads.size(), 2u);
+    // The closed ad cannot be shown again, so the next boost gets unit 1.
+    ads.rewardOnShow = true;
+    EXPECT_EQ(Request(true), 1);
+    EXPECT_EQ(ads.shown, (std::vector<std::string>{kUnit2, kUnit1}));
+}
+
+TEST_F(AdsTest, AfterARewardRequestsWaitForTheReload) {
+    StartAndLoad();
+    ads.holdLoads = true;
+    EXPECT_EQ(Request(true), 1);
+    host.Step(1.0f / 60.0f, 10);
+    EXPECT_TRUE(Admob().RewardedReady());  // never set back
+    EXPECT_EQ(Request(true), 0);
+    EXPECT_EQ(Request(false), 0);
+    ads.CompleteLoads();
+    host.Step();
+    EXPECT_EQ(Request(false), 1);
+    EXPECT_EQ(ads.shown, (std::vector<std::string>{kUnit2, kUnit1}));
+}
+
+TEST_F(AdsTest, AReloadedSceneKeepsTheFirstInstanceAndItsAds) {
+    StartAndLoad();
+    AdmobInit* first = AdmobInit::instance;
+    const auto ad1 = first->_rewardedAd1;
+    engine::World::Get().RequestReload();
+    host.Step(1.0f / 60.0f, 3);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(AdmobInit::instance, first);
+    EXPECT_EQ(first->_rewardedAd1, ad1);
+    EXPECT_EQ(ads.initializeCalls, 1);
+    EXPECT_EQ(ads.loads.size(), 2u);
+    int copies = 0;
+    for (auto& root : engine::World::Get().roots()) copies += root->name == "Ads" ? 1 : 0;
+    EXPECT_EQ(copies, 1);
+    // The reloaded scene's ad button follows the surviving instance.
+    EXPECT_TRUE(adButton->interactable);
+}
+
+}  // namespace
