@@ -187,6 +187,7 @@ TEST(SdlHostRun, WritesTheScreenshotAfterTheChosenFrame) {
     o.screenshotPath = path;
     o.fixedDeltaTime = 1.0f / 60.0f;
     o.audio = false;
+    o.hidden = true;
     SdlHost host(o);
     ASSERT_EQ(host.Run(scene.Builder()), 0);
     EXPECT_EQ(host.frameCount(), 4);

@@ -29,7 +29,9 @@ inline std::string OutPath(const std::string& name) {
     return std::string(dir ? dir : ".") + "/" + name;
 }
 
-// A window on the test scene, run with fixed frame times.
+// A window on the test scene, run with fixed frame times. It stays hidden,
+// so the windows of tests running at the same time cannot take its focus
+// (a focus loss lifts every finger and would cut a test's tap short).
 class SceneHost {
 public:
     explicit SceneHost(int width = 540, int height = 1170) {
@@ -38,6 +40,7 @@ public:
         o.height = height;
         o.fixedDeltaTime = 1.0f / 60.0f;
         o.audio = false;
+        o.hidden = true;
         host = std::make_unique<SdlHost>(o);
     }
     bool Open() {

@@ -32,6 +32,7 @@
 #include "platform/render/PostProcessVolume.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Time.h"
+#include "platform/scene/World.h"
 #include "text/CSVLoader.h"
 
 namespace qhtest {

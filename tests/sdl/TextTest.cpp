@@ -1,0 +1,175 @@
+// Text without a window: the fonts cover the translation table, and the
+// rasteriser orders, wraps and sizes what it draws.
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "backend/sdl/FontLibrary.h"
+#include "backend/sdl/TextRasterizer.h"
+#include "backend/sdl/Unicode.h"
+#include "sdl/TestScene.h"
+
+namespace qhtest {
+namespace {
+
+class TextTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fonts = new FontLibrary;
+        auto failure = fonts->Load();
+        ASSERT_FALSE(failure) << *failure;
+    }
+    static void TearDownTestSuite() {
+        delete fonts;
+        fonts = nullptr;
+    }
+    static TextRequest Request(std::vector<TextRun> runs, const std::string& language, int size = 32) {
+        TextRequest q;
+        q.runs = std::move(runs);
+        q.language = language;
+        q.pixelSize = size;
+        return q;
+    }
+    // Mean x of the pixels nearest to `rgb` in colour (premultiplied ink).
+    static double MeanX(const TextBitmap& b, std::uint32_t channel) {
+        double sum = 0;
+        long n = 0;
+        for (int y = 0; y < b.height; ++y)
+            for (int x = 0; x < b.width; ++x) {
+                const std::uint32_t p = b.pixels[y * b.width + x];
+                const int r = p & 0xFF, g = (p >> 8) & 0xFF, bl = (p >> 16) & 0xFF;
+                const int c[3] = {r, g, bl};
+                const int other = std::max(c[(channel + 1) % 3], c[(channel + 2) % 3]);
+                if (c[channel] > 120 && other < 40) {
+                    sum += x;
+                    ++n;
+                }
+            }
+        return n ? sum / static_cast<double>(n) : -1.0;
+    }
+    static FontLibrary* fonts;
+};
+FontLibrary* TextTest::fonts = nullptr;
+
+TEST_F(TextTest, EveryCellOfTheTranslationTableHasItsGlyphs) {
+    TextRasterizer raster(*fonts);
+    CSVLoader loader;
+    ASSERT_TRUE(loader.LoadCSV("Translations"));
+    for (const char* language : Languages()) {
+        const auto column = loader.GetDictionaryValuies(language);
+        ASSERT_FALSE(column.empty()) << language;
+        for (const auto& [key, cell] : column)
+            for (bool bold : {false, true}) {
+                const std::u32string missing = raster.MissingGlyphs(cell, language, bold);
+                EXPECT_TRUE(missing.empty()) << language << (bold ? " bold" : "") << ": \"" << cell
+                                             << "\" lacks \"" << unicode::Encode(missing) << "\"";
+                // Untranslated cells show their key.
+                EXPECT_TRUE(raster.MissingGlyphs(key, language, bold).empty()) << key;
+            }
+    }
+}
+
+TEST_F(TextTest, RunsAreOrderedByDirection) {
+    const Color red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1);
+    struct Case {
+        const char* language;
+        std::vector<TextRun> runs;
+        std::uint32_t leftChannel, rightChannel;  // 0 red, 1 green, 2 blue
+    };
+    const std::string word = Translated("UPGRADE", "Arabic");
+    const std::vector<Case> cases = {
+        // English: first run on the left.
+        {"English", {{"UPGRADE", red}, {" 42", green}}, 0, 1},
+        // Arabic: the word first, so on the right; the number after it, on its left.
+        {"Arabic", {{word, red}, {" 42", green}}, 1, 0},
+        // Digits inside Arabic still read left to right.
+        {"Arabic", {{word + " ", Color::white()}, {"4", green}, {"2", blue}}, 1, 2},
+        // A Latin word inside Arabic keeps its letters' order.
+        {"Arabic", {{word + " ", Color::white()}, {"G", green}, {"PU", blue}}, 1, 2},
+    };
+    TextRasterizer raster(*fonts);
+    for (const auto& c : cases) {
+        const TextBitmap b = raster.Render(Request(c.runs, c.language));
+        const double l = MeanX(b, c.leftChannel), r = MeanX(b, c.rightChannel);
+        ASSERT_GE(l, 0.0);
+        ASSERT_GE(r, 0.0);
+        EXPECT_LT(l, r) << c.language << " " << c.runs[0].text;
+    }
+}
+
+TEST_F(TextTest, WrappingKeepsEveryLineInsideTheWidth) {
+    TextRasterizer raster(*fonts);
+    struct Case {
+        const char* language;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"English", "Every rack slot holds one card that earns money every second"},
+        {"Chinese", "每个机架插槽都有一张每秒赚钱的显卡，直到你升级它为止"},  // no spaces at all
+        {"Arabic", Translated("Idle time:", "Arabic") + " " + Translated("UPGRADING", "Arabic") + " 12 GPU"},
+        {"English", "Supercalifragilisticexpialidocious"},  // one word wider than the line
+    };
+    for (const auto& c : cases) {
+        TextRequest q = Request({{c.text, Color::white()}}, c.language);
+        q.wrapWidth = 200;
+        const TextBitmap b = raster.Render(q);
+        EXPECT_GT(b.lineCount, 1) << c.text;
+        EXPECT_LE(b.boxWidth, 200) << c.text;
+        int w = 0, h = 0;
+        raster.Measure(q, w, h);
+        EXPECT_EQ(h, b.boxHeight);
+    }
+}
+
+TEST_F(TextTest, BestFitAndTruncationFollowTheRectangle) {
+    TextRasterizer raster(*fonts);
+    TextRequest q = Request({{"Welcome back! You earned a lot while away", Color::white()}}, "English");
+    q.bestFit = true;
+    q.minSize = 8;
+    q.maxSize = 60;
+    q.wrapWidth = q.fitWidth = 300;
+    q.fitHeight = 60;
+    const TextBitmap small = raster.Render(q);
+    EXPECT_LE(small.boxHeight, 60);
+    EXPECT_LT(small.pixelSize, 60);
+    q.fitHeight = 400;
+    const TextBitmap large = raster.Render(q);
+    EXPECT_GT(large.pixelSize, small.pixelSize);
+    EXPECT_LE(large.boxHeight, 400);
+
+    TextRequest cut = Request({{"one two three four five six seven eight", Color::white()}}, "English");
+    cut.wrapWidth = 120;
+    cut.maxHeight = 90;
+    const TextBitmap b = raster.Render(cut);
+    EXPECT_GE(b.lineCount, 1);
+    EXPECT_LE(b.boxHeight, 90);
+    cut.maxHeight = 1;  // never less than the first line
+    EXPECT_EQ(raster.Render(cut).lineCount, 1);
+}
+
+TEST(FontLibraryTest, MissingFontsNameThePackagesToInstall) {
+    // A fontconfig setup that knows no fonts at all.
+    const std::string conf = testing::TempDir() + "/no-fonts.conf";
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const char* old = std::getenv("FONTCONFIG_FILE");
+    const std::string saved = old ? old : "";
+    setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+    FcInitReinitialize();
+    FontLibrary empty;
+    const auto failure = empty.Load();
+    if (old)
+        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else
+        unsetenv("FONTCONFIG_FILE");
+    FcInitReinitialize();
+    ASSERT_TRUE(failure);
+    EXPECT_NE(failure->find("Noto Sans Arabic"), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("fonts-noto-core"), std::string::npos) << *failure;
+    EXPECT_NE(failure->find("fonts-noto-cjk"), std::string::npos) << *failure;
+    EXPECT_FALSE(empty.loaded());
+}
+
+}  // namespace
+}  // namespace qhtest
