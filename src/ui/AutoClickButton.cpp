@@ -51,6 +51,10 @@ void AutoClickButton::Update() {
     onClick.Invoke();
 }
 
+// Hidden mid-hold, the button never hears the finger lift: the hold ends
+// here, or it would go on buying by itself once shown again.
+void AutoClickButton::OnDisable() { Release(); }
+
 void AutoClickButton::SetColor(const engine::Color& color) {
     if (image) image->color = color;
 }

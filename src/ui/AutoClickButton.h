@@ -44,6 +44,7 @@ public:
     void OnPointerExit(engine::PointerEventData& e) override;
 
     void Update() override;
+    void OnDisable() override;
 
 private:
     void Release();

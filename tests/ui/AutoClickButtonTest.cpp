@@ -80,6 +80,21 @@ TEST_F(AutoClickButtonTest, TouchHoldEndsOnReleaseOrWhenTheFingerSlidesOff) {
     host.Step();
 }
 
+// Hidden mid-hold (a second finger switched the tab), the button gets no
+// exit when the finger lifts; shown again, it must not go on buying by itself.
+TEST_F(AutoClickButtonTest, HoldEndsWhenTheButtonIsHidden) {
+    host.PointerDown(0, 150, 150);
+    host.Step();
+    button->gameObject()->SetActive(false);
+    host.PointerUp(0, 150, 150);
+    host.Step();
+    button->gameObject()->SetActive(true);
+    host.Run(1.0f);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_FALSE(button->pointerDown);
+    EXPECT_EQ(shown(), kNormal);
+}
+
 TEST_F(AutoClickButtonTest, DisabledButtonTakesNoPressAndIgnoresRelease) {
     button->SetInteractable(false);
     EXPECT_EQ(shown(), kDisabled);

@@ -104,7 +104,10 @@ void World::WakeTree(GameObject* o) {
 
 void World::SleepTree(GameObject* o) {
     std::vector<Ref<Component>> list;
-    CollectComponents(o, list);
+    // `o` itself may just have been switched off: its own components sleep
+    // too, with whatever below it was on.
+    for (auto& c : o->components()) list.emplace_back(c.get());
+    for (int i = 0; i < o->childCount(); ++i) CollectComponents(o->GetChild(i), list);
     for (auto& r : list) {
         if (Component* c = r.Get()) {
             StopRoutines(c);
