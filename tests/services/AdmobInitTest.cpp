@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <chrono>
 #include <thread>
 
 #include "backend/headless/ScriptedAds.h"
@@ -188,6 +189,36 @@ TEST_F(AdsTest, AReloadedSceneKeepsTheFirstInstanceAndItsAds) {
     EXPECT_EQ(copies, 1);
     // The reloaded scene's ad button follows the surviving instance.
     EXPECT_TRUE(adButton->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop has no ad network: its stand-in loads at once and plays each ad
+// for a couple of seconds of real time before it pays.
+TEST(StandInAdsTest, LoadsAtOnceAndPaysAfterPlaying) {
+    engine::HeadlessHost host;
+    engine::Ads::SetService(nullptr);
+    host.Load([] {
+        services_test::AddStore();
+        GameObject::Create("Ads")->AddComponent<AdmobInit>();
+    });
+    host.Step(1.0f / 60.0f, 3);
+    ASSERT_TRUE(AdmobInit::instance->RewardedReady());
+    auto event = std::make_shared<engine::Event<>>();
+    int raised = 0;
+    event->AddListener([&raised] { ++raised; });
+    AdmobInit::instance->ShowRewardedAd(event, true);
+    host.Step();
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(host.Logged(LogLevel::Info, "Stand-in rewarded ad of " + kUnit2 + " is playing"));
+    for (int frame = 0; frame < 1000 && raised == 0; ++frame) {
+        host.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(host.Logged(LogLevel::Info, "User watched ad"));
 }
 
 }  // namespace
