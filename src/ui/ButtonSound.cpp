@@ -6,8 +6,8 @@
 #include "ui/SoundManager.h"
 
 void ButtonSound::Start() {
-    // The listener reads the fields at each click and outlives nothing: it
-    // goes quiet if this component is destroyed before its button.
+    // The listener reads the fields at each click, and goes quiet if this
+    // component is destroyed before its button.
     engine::Ref<ButtonSound> self(this);
     auto listener = [self] {
         if (self) self->Play();
