@@ -2,7 +2,6 @@
 
 #include "platform/Http.h"
 #include "platform/Log.h"
-#include "services/Settings.h"
 #include "store/PersistentDict.h"
 
 void FeedbackManager::OpenFeedback() {
@@ -19,16 +18,15 @@ void FeedbackManager::SendFeedback() {
     CloseFeedback();
 }
 
-std::string FeedbackManager::FeedbackUrl(const std::string& message) {
-    const Settings settings = Settings::Load();
+std::string FeedbackManager::FeedbackUrl(const Settings& settings, const std::string& message) {
     return "http://" + settings.feedbackHost + ":" + std::to_string(settings.feedbackPort) + FEEDBACK_PATH +
            "?input=" + engine::Http::EscapeURL(message);
 }
 
 engine::Routine FeedbackManager::SendFeedbackRoutine(std::string text) {
-    const std::string message = MESSAGE_PREFIX + text;
+    const Settings settings = Settings::Load();
     const engine::HttpResult result =
-        co_await engine::Http::Get(FeedbackUrl(message), Settings::Load().feedbackTimeoutSeconds);
+        co_await engine::Http::Get(FeedbackUrl(settings, MESSAGE_PREFIX + text), settings.feedbackTimeoutSeconds);
     if (result.success) {
         if (result.body.find("money") != std::string::npos)
             PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + FEEDBACK_REWARD, true);

@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Routine.h"
+#include "services/Settings.h"
 
 // The feedback panel: the player's text goes to the maker's server in one
 // GET request; a reply that mentions "money" pays 50000 gold. Put it on an
@@ -26,5 +27,5 @@ public:
 
     // The request's address for `message`; the message is only ever escaped
     // into the query value.
-    static std::string FeedbackUrl(const std::string& message);
+    static std::string FeedbackUrl(const Settings& settings, const std::string& message);
 };
