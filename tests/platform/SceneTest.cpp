@@ -181,3 +181,25 @@ TEST_F(SceneTest, ChildLookupByIndexPath) {
     EXPECT_EQ(root->ChildAt("x"), nullptr);
     EXPECT_EQ(root->Find("B/B0")->Path(), "Root/B/B0");
 }
+
+TEST_F(SceneTest, SwitchingAnObjectOffAndOnRunsDisableAndEnableBelowIt) {
+    host.Load([] {
+        auto* panel = GameObject::Create("Panel");
+        AddRecorder(panel, "p");
+        AddRecorder(GameObject::Create("Child", panel), "c");
+    });
+    host.Step();
+    g_calls.clear();
+    GameObject* panel = World::Get().FindRoot("Panel");
+    panel->SetActive(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "c.OnDisable"}));
+    g_calls.clear();
+    panel->SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnEnable", "c.OnEnable"}));
+    g_calls.clear();
+    panel->GetComponent<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable"}));
+    const int before = panel->GetComponent<Recorder>()->updates;
+    host.Step();
+    EXPECT_EQ(panel->GetComponent<Recorder>()->updates, before);  // a disabled component is not updated
+}
