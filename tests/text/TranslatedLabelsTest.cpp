@@ -11,46 +11,25 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/World.h"
 #include "text/DropdownTranslator.h"
+#include "text/KeyTable.h"
 #include "text/TextTranslator.h"
 #include "text/Translator.h"
 
 using namespace engine;
 
 namespace {
-const char* const LANGUAGES[] = {"English", "Chinese", "Spanish", "Russian", "Polish", "French", "Japanese",
-                                 "Portuguese", "Ukrainian", "Korean", "German", "Vietnamese", "Arabic", "Hindi"};
-
-// Every key's text in a language is "key/Language"; English shows the key itself.
-std::string Table(const std::vector<std::string>& keys) {
-    std::string table = "\"Key\"";
-    for (const char* l : LANGUAGES) table += std::string(",\"") + l + "\"";
-    table += "\n";
-    for (const auto& key : keys) {
-        table += "\"" + key + "\",\"" + key + "\"";
-        for (std::size_t i = 1; i < std::size(LANGUAGES); ++i) table += ",\"" + key + "/" + LANGUAGES[i] + "\"";
-        table += "\n";
-    }
-    return table;
-}
+using key_table::Label;
 
 struct TranslatedLabelsTest : ::testing::Test {
     HeadlessHost host;
 
     void SetUp() override {
-        Resources::SetOverride("Translations", Table({"Play", "Quit", "Sound", "Music"}));
+        Resources::SetOverride("Translations", key_table::Table({"Play", "Quit", "Sound", "Music"}));
         Translator::Init();
         TextTranslator::allTexts.clear();
         DropdownTranslator::allDropdowns.clear();
     }
 
-    static Text* Label(const std::string& key, FontStyle style = FontStyle::Normal) {
-        auto* o = GameObject::Create(key);
-        auto* text = o->AddComponent<Text>();
-        text->text = key;
-        text->fontStyle = style;
-        o->AddComponent<TextTranslator>();
-        return text;
-    }
     static void Switch(const char* language) {
         Prefs::SetString("language", language);
         TextTranslator::UpdateTexts();

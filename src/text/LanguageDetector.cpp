@@ -1,0 +1,51 @@
+#include "text/LanguageDetector.h"
+
+#include "economy/EquipmentManager.h"
+#include "economy/UpgradesManager.h"
+#include "platform/Locale.h"
+#include "platform/Prefs.h"
+#include "text/TextTranslator.h"
+
+namespace {
+// The first run starts every device language the table carries in that
+// language, and any other in English.
+const char* LanguageFor(engine::SystemLanguage device) {
+    using L = engine::SystemLanguage;
+    switch (device) {
+        case L::English: return "English";
+        case L::Chinese:
+        case L::ChineseSimplified:
+        case L::ChineseTraditional: return "Chinese";
+        case L::Spanish: return "Spanish";
+        case L::Russian: return "Russian";
+        case L::Polish: return "Polish";
+        case L::French: return "French";
+        case L::Japanese: return "Japanese";
+        case L::Portuguese: return "Portuguese";
+        case L::Ukrainian: return "Ukrainian";
+        case L::Korean: return "Korean";
+        case L::German: return "German";
+        case L::Vietnamese: return "Vietnamese";
+        case L::Arabic: return "Arabic";
+        case L::Hindi: return "Hindi";
+        case L::Unknown:
+        case L::Italian:
+        case L::Dutch:
+        case L::Turkish:
+        case L::Other: break;
+    }
+    return "English";
+}
+}  // namespace
+
+void LanguageDetector::SetLanguage(const std::string& language) {
+    engine::Prefs::SetString("language", language);
+    TextTranslator::UpdateTexts();
+    if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
+    if (UpgradesManager::instance) UpgradesManager::instance->UpdateUpgrades();
+}
+
+void LanguageDetector::Awake() {
+    if (!engine::Prefs::GetString("language").empty()) return;
+    engine::Prefs::SetString("language", LanguageFor(engine::Locale::GetSystemLanguage()));
+}
