@@ -15,7 +15,7 @@
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "text/KeyTable.h"
-#include "text/LanguageDetector.h"
+#include "ui/LanguageDetector.h"
 #include "text/TextTranslator.h"
 #include "text/Translator.h"
 

@@ -1,4 +1,4 @@
-#include "text/LanguageDetector.h"
+#include "ui/LanguageDetector.h"
 
 #include "economy/EquipmentManager.h"
 #include "economy/UpgradesManager.h"
