@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gui/CanvasScaler.h"
+#include "platform/gui/ExactComponent.h"
 #include "platform/gui/Graphic.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
@@ -32,7 +33,7 @@ void Walk(const GameObject* o, const RectTransform::Placement& place, const Rect
     const Rect childClip = rt && rt->clipChildren ? Intersect(clip, place.rect) : clip;
     for (int i = 0, n = o->childCount(); i < n; ++i) {
         const GameObject* child = o->GetChild(i);
-        if (!child->activeSelf() || child->GetComponent<Canvas>()) continue;
+        if (!child->activeSelf() || ExactComponent<Canvas>(child)) continue;
         // An object without a rectangle passes its parent's on (a plain group).
         const RectTransform* crt = RectTransform::Of(child);
         Walk(child, crt ? crt->PlaceIn(place) : place, childClip, order, out);
@@ -42,7 +43,7 @@ void Walk(const GameObject* o, const RectTransform::Placement& place, const Rect
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    if (const auto* s = GetComponent<CanvasScaler>(); s && s->enabled()) return s->ScaleFactor();
+    if (const auto* s = ExactComponent<CanvasScaler>(gameObject()); s && s->enabled()) return s->ScaleFactor();
     return 1.0f;
 }
 

@@ -30,7 +30,7 @@ struct CanvasItem {
 // enabled), each tree depth first, a parent before its children, children in
 // sibling order; a Canvas nested in another's tree is drawn as its own canvas
 // by its own order. The canvas's own transform is not used.
-class Canvas : public Behaviour<Canvas> {
+class Canvas final : public Behaviour<Canvas> {
 public:
     int sortingOrder = 0;
 

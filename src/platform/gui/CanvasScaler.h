@@ -10,7 +10,7 @@ namespace engine {
 // scaled to the screen; matchWidthOrHeight 0 matches the width (a portrait
 // phone layout keeps its width on every screen), 1 the height, between them
 // a logarithmic mix. ConstantPixelSize uses constantScaleFactor.
-class CanvasScaler : public Behaviour<CanvasScaler> {
+class CanvasScaler final : public Behaviour<CanvasScaler> {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 

@@ -6,7 +6,7 @@ namespace engine {
 // Sizes its own rectangle to what its layout group (or LayoutElement) asks
 // for, along each axis with a fit other than Unconstrained; it grows away
 // from the pivot (a list with its pivot at the top grows downwards).
-class ContentSizeFitter : public Behaviour<ContentSizeFitter> {
+class ContentSizeFitter final : public Behaviour<ContentSizeFitter> {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 

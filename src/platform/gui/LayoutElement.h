@@ -6,7 +6,7 @@ namespace engine {
 // Sizes a child asks of the layout group above it, in the parent's units;
 // a value below 0 is unset (the child's own layout group decides, else 0).
 // ignoreLayout takes the child out of the group: it keeps its own rectangle.
-class LayoutElement : public Behaviour<LayoutElement> {
+class LayoutElement final : public Behaviour<LayoutElement> {
 public:
     bool ignoreLayout = false;
     float minWidth = -1.0f;

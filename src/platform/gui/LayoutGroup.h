@@ -58,12 +58,12 @@ private:
     glm::vec2 min_{0.0f}, preferred_{0.0f}, flexible_{0.0f};
 };
 
-class VerticalLayoutGroup : public Behaviour<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class VerticalLayoutGroup final : public Behaviour<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
     VerticalLayoutGroup() : Behaviour(true) {}
 };
 
-class HorizontalLayoutGroup : public Behaviour<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
+class HorizontalLayoutGroup final : public Behaviour<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup> {
 public:
     HorizontalLayoutGroup() : Behaviour(false) {}
 };

@@ -1,10 +1,10 @@
 #include "platform/gui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/gui/ContentSizeFitter.h"
+#include "platform/gui/ExactComponent.h"
 #include "platform/gui/LayoutElement.h"
 #include "platform/gui/LayoutGroup.h"
 #include "platform/gui/RectTransform.h"
@@ -17,35 +17,37 @@ using Group = HorizontalOrVerticalLayoutGroup;
 
 // One object of the tree being laid out, in breadth-first order so that a
 // node's laid-out children sit together and come after it.
+struct Sizes {
+    float min, preferred, flexible;
+};
+
 struct Node {
     const GameObject* object = nullptr;
+    Transform* transform = nullptr;  // where the anchored position lives
     RectTransform* rt = nullptr;
     Group* group = nullptr;
     ContentSizeFitter* fitter = nullptr;
     const LayoutElement* element = nullptr;
     int firstKid = 0, kidCount = 0;  // children in the list (active, with a rectangle)
+    Sizes asked[2] = {{0, 0, 0}, {0, 0, 0}};  // what it asks of its group, along x and y
 };
 
-void Inspect(const GameObject* o, Node& n) {
+[[gnu::always_inline]] inline void Inspect(const GameObject* o, Node& n) {
     n.object = o;
+    n.transform = const_cast<Transform*>(&o->transform);
     for (const auto& c : o->components()) {
         Component* p = c.get();
         if (!p->enabled()) continue;
-        const std::type_info& t = typeid(*p);
-        if (t == typeid(RectTransform)) n.rt = static_cast<RectTransform*>(p);
-        else if (t == typeid(LayoutElement)) n.element = static_cast<LayoutElement*>(p);
-        else if (t == typeid(ContentSizeFitter)) n.fitter = static_cast<ContentSizeFitter*>(p);
-        else if (t == typeid(VerticalLayoutGroup) || t == typeid(HorizontalLayoutGroup)) n.group = static_cast<Group*>(p);
-        else if (auto* g = dynamic_cast<Group*>(p)) n.group = g;
+        if (IsExactly<RectTransform>(p)) n.rt = static_cast<RectTransform*>(p);
+        else if (IsExactly<LayoutElement>(p)) n.element = static_cast<LayoutElement*>(p);
+        else if (IsExactly<ContentSizeFitter>(p)) n.fitter = static_cast<ContentSizeFitter*>(p);
+        else if (IsExactly<VerticalLayoutGroup>(p)) n.group = static_cast<VerticalLayoutGroup*>(p);
+        else if (IsExactly<HorizontalLayoutGroup>(p)) n.group = static_cast<HorizontalLayoutGroup*>(p);
     }
 }
 
-struct Sizes {
-    float min, preferred, flexible;
-};
-
 // What a node asks of its parent along an axis.
-Sizes Asked(const Node& n, int axis) {
+[[gnu::always_inline]] inline Sizes Asked(const Node& n, int axis) {
     Sizes s{0.0f, 0.0f, 0.0f};
     if (n.group) s = {n.group->minSize(axis), n.group->preferredSize(axis), n.group->flexibleSize(axis)};
     if (const LayoutElement* e = n.element) {
@@ -62,6 +64,8 @@ Sizes Asked(const Node& n, int axis) {
 
 struct Tree {
     std::vector<Node> nodes;
+    std::vector<Node> ignored;
+    std::vector<int> controllers;  // nodes with a group or a fitter, in list order
 };
 
 Tree& Scratch() {
@@ -73,7 +77,7 @@ class Layout {
 public:
     explicit Layout(std::vector<Node>& nodes) : nodes_(nodes) {}
 
-    void Measure(Node& n, int axis) {
+    [[gnu::always_inline]] void Measure(Node& n, int axis) {
         Group& g = *n.group;
         const bool control = axis == 0 ? g.childControlWidth : g.childControlHeight;
         const bool expand = axis == 0 ? g.childForceExpandWidth : g.childForceExpandHeight;
@@ -81,7 +85,8 @@ public:
         const bool across = g.isVertical() != (axis == 1);
         float mn = pad, pr = pad, fl = 0.0f;
         for (int k = 0; k < n.kidCount; ++k) {
-            const Sizes s = ChildSizes(nodes_[n.firstKid + k], axis, control, expand);
+            Node& kid = nodes_[n.firstKid + k];
+            const Sizes s = kid.asked[axis] = ChildSizes(kid, axis, control, expand);
             if (across) {
                 mn = std::max(mn, s.min + pad);
                 pr = std::max(pr, s.preferred + pad);
@@ -110,7 +115,6 @@ public:
     void Place(Node& n, int axis) {
         Group& g = *n.group;
         const bool control = axis == 0 ? g.childControlWidth : g.childControlHeight;
-        const bool expand = axis == 0 ? g.childForceExpandWidth : g.childForceExpandHeight;
         const float pad = axis == 0 ? g.padding.left + g.padding.right : g.padding.top + g.padding.bottom;
         const float start = axis == 0 ? g.padding.left : g.padding.top;
         const int a = static_cast<int>(g.childAlignment);
@@ -123,7 +127,7 @@ public:
             const float inner = size - pad;
             for (int k = 0; k < n.kidCount; ++k) {
                 Node& c = nodes_[n.firstKid + k];
-                const Sizes s = ChildSizes(c, axis, control, expand);
+                const Sizes& s = c.asked[axis];
                 const float space = std::clamp(inner, s.min, s.flexible > 0.0f ? size : s.preferred);
                 const float at = startOffset(space);
                 if (control) Set(c, axis, at, space);
@@ -143,7 +147,7 @@ public:
             t = std::clamp((size - g.minSize(axis)) / (g.preferredSize(axis) - g.minSize(axis)), 0.0f, 1.0f);
         for (int k = 0; k < n.kidCount; ++k) {
             Node& c = nodes_[n.firstKid + k];
-            const Sizes s = ChildSizes(c, axis, control, expand);
+            const Sizes& s = c.asked[axis];
             const float childSize = s.min + (s.preferred - s.min) * t + s.flexible * perFlex;
             if (control) Set(c, axis, pos, childSize);
             else Set(c, axis, pos + (childSize - c.rt->sizeDelta[axis]) * align, c.rt->sizeDelta[axis]);
@@ -152,7 +156,7 @@ public:
     }
 
 private:
-    Sizes ChildSizes(const Node& c, int axis, bool control, bool expand) const {
+    [[gnu::always_inline]] Sizes ChildSizes(const Node& c, int axis, bool control, bool expand) const {
         Sizes s;
         if (control) {
             s = Asked(c, axis);
@@ -167,7 +171,7 @@ private:
     // Pins the child to its parent's left (x) or top (y) edge, `pos` in from it.
     static void Set(Node& c, int axis, float pos, float size) {
         RectTransform& r = *c.rt;
-        glm::vec2 p = r.anchoredPosition();
+        glm::vec3& p = c.transform->localPosition;  // the anchored position
         if (axis == 0) {
             r.anchorMin.x = r.anchorMax.x = 0.0f;
             p.x = pos + size * r.pivot.x;
@@ -176,7 +180,6 @@ private:
             p.y = -pos - size * (1.0f - r.pivot.y);
         }
         r.sizeDelta[axis] = size;
-        r.SetAnchoredPosition(p);
     }
 
     std::vector<Node>& nodes_;
@@ -189,6 +192,9 @@ bool Ignored(const Node& n) { return n.element && n.element->ignoreLayout; }
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->gameObject()) return;
     std::vector<Node>& nodes = Scratch().nodes;
+    std::vector<Node>& ignored = Scratch().ignored;
+    std::vector<int>& controllers = Scratch().controllers;
+    controllers.clear();
     nodes.clear();
     Node first;
     Inspect(root->gameObject(), first);
@@ -196,29 +202,45 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const GameObject* o = nodes[i].object;
         nodes[i].firstKid = static_cast<int>(nodes.size());
+        if (nodes[i].group || nodes[i].fitter) controllers.push_back(static_cast<int>(i));
+        // Only a group lays out what is below it; a group or fitter under
+        // anything else is a layout root of its own.
+        if (!nodes[i].group) continue;
         int count = 0;
+        ignored.clear();
         for (int c = 0, n = o->childCount(); c < n; ++c) {
             const GameObject* child = o->GetChild(c);
             if (!child->activeSelf()) continue;
-            Node kid;
+            Node& kid = nodes.emplace_back();
             Inspect(child, kid);
-            if (!kid.rt) continue;
-            // Ignored children keep their place but are still laid out inside.
-            if (Ignored(kid)) {
-                nodes.push_back(kid);
+            if (!kid.rt) {
+                nodes.pop_back();
                 continue;
             }
-            // Laid-out children come first in the block so groups see only them.
-            nodes.insert(nodes.begin() + nodes[i].firstKid + count, kid);
+            // Ignored children keep their place but are still laid out inside;
+            // they go after the block of laid-out ones, which is all a group sees.
+            if (Ignored(kid)) {
+                ignored.push_back(kid);
+                nodes.pop_back();
+                continue;
+            }
             ++count;
         }
+        nodes.insert(nodes.end(), ignored.begin(), ignored.end());
         nodes[i].kidCount = count;
     }
+    // No size asked for here depends on the other axis (labels do not wrap
+    // into the layout), so both axes are measured in one pass and placed in
+    // the next, width before height at every node.
     Layout layout(nodes);
-    for (int axis = 0; axis < 2; ++axis) {
-        for (std::size_t i = nodes.size(); i-- > 0;)
-            if (nodes[i].group) layout.Measure(nodes[i], axis);
-        for (Node& n : nodes) {
+    for (std::size_t k = controllers.size(); k-- > 0;)
+        if (Node& n = nodes[controllers[k]]; n.group) {
+            layout.Measure(n, 0);
+            layout.Measure(n, 1);
+        }
+    for (int i : controllers) {
+        Node& n = nodes[i];
+        for (int axis = 0; axis < 2; ++axis) {
             if (n.fitter && n.rt) layout.Fit(n, axis);
             if (n.group && n.rt) layout.Place(n, axis);
         }
@@ -228,7 +250,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
 bool LayoutRebuilder::IsDrivenFromAbove(const GameObject* object) {
     const GameObject* parent = object ? object->parent() : nullptr;
     if (!parent) return false;
-    if (const auto* e = object->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) return false;
+    if (const auto* e = ExactComponent<LayoutElement>(object); e && e->enabled() && e->ignoreLayout) return false;
     const auto* g = parent->GetComponent<HorizontalOrVerticalLayoutGroup>();
     return g && g->isActiveAndEnabled();
 }

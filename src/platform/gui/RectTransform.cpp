@@ -1,9 +1,9 @@
 #include "platform/gui/RectTransform.h"
 
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/gui/Canvas.h"
+#include "platform/gui/ExactComponent.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {
@@ -49,11 +49,12 @@ glm::vec2 ParentSize(const RectTransform& rt) {
 }  // namespace
 
 glm::vec2 RectTransform::size() const {
-    if (const Canvas* c = GetComponent<Canvas>()) {
+    if (const Canvas* c = ExactComponent<Canvas>(gameObject())) {
         const Rect s = Canvas::ScreenRect();
         const float k = c->scaleFactor();
         return {s.width / k, s.height / k};
     }
+    if (anchorMin == anchorMax) return sizeDelta;
     return (anchorMax - anchorMin) * ParentSize(*this) + sizeDelta;
 }
 
@@ -64,8 +65,8 @@ Rect RectTransform::rect() const {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
     const int i = static_cast<int>(axis);
-    const glm::vec2 parent = ParentSize(*this);
-    sizeDelta[i] = value - (anchorMax[i] - anchorMin[i]) * parent[i];
+    const float span = anchorMax[i] - anchorMin[i];
+    sizeDelta[i] = span == 0.0f ? value : value - span * ParentSize(*this)[i];
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -74,12 +75,7 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 RectTransform* RectTransform::Of(const GameObject* object) {
-    if (!object) return nullptr;
-    // Builders add the RectTransform first; look there before searching.
-    const auto& cs = object->components();
-    for (const auto& c : cs)
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
-    return nullptr;
+    return ExactComponent<RectTransform>(object);
 }
 
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
@@ -110,7 +106,7 @@ RectTransform::Placement CanvasPlacement(const Canvas* canvas) {
 }  // namespace
 
 RectTransform::Placement RectTransform::PlaceOf() const {
-    if (const Canvas* c = GetComponent<Canvas>()) return CanvasPlacement(c);
+    if (const Canvas* c = ExactComponent<Canvas>(gameObject())) return CanvasPlacement(c);
     const RectTransform* p = parentRect();
     return PlaceIn(p ? p->PlaceOf() : CanvasPlacement(nullptr));
 }
