@@ -34,6 +34,17 @@ RectTransform* AddRect(const char* name, GameObject* parent, glm::vec2 pos, glm:
     return rt;
 }
 
+// A phone screen tiled with 300 images that take taps.
+void BuildGrid() {
+    GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+    auto* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<RectTransform>();
+    canvas->AddComponent<Canvas>();
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c)
+            AddRect("Cell", canvas, {c * kW, r * kH}, {kW - 2, kH - 2})->gameObject()->AddComponent<Image>();
+}
+
 // Query points spread over the screen, the same for both loops.
 std::vector<glm::vec2> QueryPoints() {
     std::vector<glm::vec2> pts;
@@ -51,15 +62,7 @@ std::vector<glm::vec2> QueryPoints() {
 void BM_HitTest300Elements(benchmark::State& state) {
     HeadlessHost host;
     Screen::SetSize(1080, 2340);
-    host.Load([] {
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c)
-                AddRect("Cell", canvas, {c * kW, r * kH}, {kW - 2, kH - 2})->gameObject()->AddComponent<Image>();
-    });
+    host.Load(BuildGrid);
     host.Step();
     EventSystem* es = EventSystem::current;
     const auto pts = QueryPoints();
@@ -94,15 +97,7 @@ BENCHMARK(BM_PlainLoop300Rects);
 void BM_HitListBuild300Elements(benchmark::State& state) {
     HeadlessHost host;
     Screen::SetSize(1080, 2340);
-    host.Load([] {
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        auto* canvas = GameObject::Create("Canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kCols; ++c)
-                AddRect("Cell", canvas, {c * kW, r * kH}, {kW - 2, kH - 2})->gameObject()->AddComponent<Image>();
-    });
+    host.Load(BuildGrid);
     host.Step();
     EventSystem* es = EventSystem::current;
     for (auto _ : state) {
