@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "economy/CatalogueNumber.h"
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "store/PersistentDict.h"
@@ -68,7 +69,7 @@ engine::BigInt UpgradesManager::GetUpgradeCost(int itemIndex) const {
     if (!equipmentCatalog || itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= equipmentCatalog->upgrades.size())
         return engine::BigInt();
     const UpgradeType& entry = equipmentCatalog->upgrades[itemIndex];
-    const double base = NumberFormatter::ParseBigInt(entry.baseCost).ToDouble();
+    const double base = CatalogueNumber::ToDouble(entry.baseCost);
     const double level = Level(static_cast<std::size_t>(itemIndex));
     return engine::BigInt::FromDouble(base * std::pow(entry.costLevelExponent, level));
 }

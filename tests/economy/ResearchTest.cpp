@@ -25,6 +25,12 @@ TEST_F(ResearchTest, PriceGrowsByTheExponentPerLevel) {
     }
     SetLevels({0, 0, 0, 2});
     EXPECT_EQ(research->GetUpgradeCost(3), BigInt(9000000));  // 1e6 x 3^2
+    // A base cost beyond 2^53 is the nearest double: 1e30 rounds up, a cut would lose 1.4e14.
+    std::string json = kTestCatalogue;
+    json = json.substr(0, json.find("\"upgrades\"")) + R"("upgrades": [{"baseCost": "1e30", "costLevelExponent": 1}]})";
+    host.Restart();
+    Build(json);
+    EXPECT_EQ(research->GetUpgradeCost(0), *BigInt::Parse("1000000000000000019884624838656"));
 }
 
 TEST_F(ResearchTest, TiersOpenAtTheLastThresholdMet) {
