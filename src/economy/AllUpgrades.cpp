@@ -20,6 +20,12 @@ namespace {
     throw AllUpgrades::Error("catalogue: " + where + ": " + problem);
 }
 
+// Read as signed, an integer above 2^63 would wrap round into range.
+bool IsInt32(const json& v) {
+    if (v.is_number_unsigned()) return v.get<unsigned long long>() <= INT_MAX;
+    return v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+}
+
 // Reads one JSON object field by field; every read names its place for the error.
 class Entry {
 public:
@@ -57,8 +63,7 @@ public:
     int Int(const char* key, const int* fallback = nullptr) {
         const json* v = Find(key, fallback != nullptr);
         if (!v) return *fallback;
-        if (!v->is_number_integer() || v->get<long long>() < INT_MIN || v->get<long long>() > INT_MAX)
-            Fail(Field(key), "expected a whole number");
+        if (!IsInt32(*v)) Fail(Field(key), "expected a whole number");
         return v->get<int>();
     }
     double Real(const char* key, double fallback) {
@@ -193,8 +198,7 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
     const json& thresholds = List(root, "upgradesPerTier");
     for (std::size_t j = 0; j < thresholds.size(); ++j) {
         const json& v = thresholds[j];
-        if (!v.is_number_integer() || v.get<long long>() < INT_MIN || v.get<long long>() > INT_MAX)
-            Fail(Item("upgradesPerTier", j), "expected a whole number");
+        if (!IsInt32(v)) Fail(Item("upgradesPerTier", j), "expected a whole number");
         catalogue->upgradesPerTier.push_back(v.get<int>());
     }
 
