@@ -255,3 +255,47 @@ TEST(GuiCloneTest, ClonedCardKeepsItsPartsWiredToItsOwnChildren) {
     host.Run(0.5f);
     EXPECT_EQ(copy->ChildAt("2")->GetComponent<Image>()->tint, copied->colors.disabledColor);
 }
+
+TEST_F(GuiEventTest, CanvasOrderAndClippingDecideWhatIsHit) {
+    // A second canvas drawn later covers the panel; a lower order puts it beneath.
+    auto* top = MakeCanvas("Overlay", 1);
+    auto* sheet = MakeRect("Sheet", top, {0, 0}, {0, 0}, {1000, 400});
+    AddImage(sheet);
+    host.Step();
+    EXPECT_EQ(EventSystem::current->Raycast({175, 175}), sheet->gameObject());
+    top->GetComponent<Canvas>()->sortingOrder = -1;
+    host.Step();
+    EXPECT_EQ(EventSystem::current->Raycast({175, 175}), World::Get().Find("Canvas/Panel/Icon"));
+    top->SetActive(false);
+
+    // A clipping panel hides the part of a child outside it, for taps as for drawing.
+    auto* panel = World::Get().Find("Canvas/Panel");
+    panel->GetComponent<RectTransform>()->clipChildren = true;
+    auto* wide = MakeRect("Wide", panel, {0, 0}, {0, 0}, {450, 50});
+    AddImage(wide);
+    host.Step();
+    EXPECT_EQ(EventSystem::current->Raycast({110, 110}), wide->gameObject());
+    EXPECT_EQ(EventSystem::current->Raycast({400, 110}), nullptr);  // past the panel's right edge
+}
+
+TEST_F(GuiEventTest, ButtonTintShowsThePressWhileTheFingerStaysOnIt) {
+    auto* rt = MakeRect("Ok", World::Get().Find("Canvas"), {0, 0}, {400, 500}, {200, 100});
+    Image* face = AddImage(rt);
+    face->color = Color(0.2f, 0.4f, 0.6f, 1.0f);
+    auto* button = rt->gameObject()->AddComponent<Button>();
+    button->colors.fadeDuration = 0.0f;
+    host.Step();
+    host.PointerDown(0, 450, 550);
+    host.Step();
+    host.Step();
+    EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
+    EXPECT_EQ(face->tint, button->colors.pressedColor);
+    EXPECT_EQ(face->color, Color(0.2f, 0.4f, 0.6f, 1.0f));  // the game's colour stays
+    host.PointerMove(0, 900, 1500);  // slides off
+    host.Step();
+    host.Step();
+    EXPECT_EQ(button->currentState(), Selectable::State::Normal);
+    host.PointerUp(0, 900, 1500);
+    host.Step();
+    EXPECT_EQ(face->tint, button->colors.normalColor);
+}

@@ -38,6 +38,8 @@ struct TextRun {
 // and picks the script, the direction and the font from `language` (a
 // language name such as "Arabic"; empty: the current UI language).
 //
+// Each run's colour is multiplied by `tint` when drawn, like drawnColor().
+//
 // Rich text (when supportRichText): <b>..</b> and <color=#RRGGBB>..</color>
 // (or #RRGGBBAA), nested. A tag that is malformed or not closed is shown as
 // it is written.
