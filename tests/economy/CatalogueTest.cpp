@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 #include "economy/AllUpgrades.h"
 #include "economy/CatalogueIcon.h"
 #include "economy/CatalogueNumber.h"
+#include "economy/Equipment.h"
 #include "economy/RigFixture.h"
 #include "platform/Resources.h"
 #include "text/CSVLoader.h"
@@ -175,4 +177,19 @@ TEST(CatalogueIcon, PaintsTheShapeInItsColourOnClear) {
     EXPECT_EQ(centre[2], 0x0F);
     EXPECT_EQ(centre[3], 255);
     for (const char* bad : {"", "coin", "coin:", "coin:#12", "gem:#FFFFFF"}) EXPECT_FALSE(CatalogueIcon::Paint(bad)) << bad;
+}
+
+TEST(Equipment, ATemplateWithoutAnIDGetsAFreshUUIDOnce) {
+    const std::regex uuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    Equipment a, b, named;
+    a.OnValidate();
+    b.OnValidate();
+    EXPECT_TRUE(std::regex_match(a.uniqueEquipmentID, uuid)) << a.uniqueEquipmentID;
+    EXPECT_NE(a.uniqueEquipmentID, b.uniqueEquipmentID);
+    const std::string first = a.uniqueEquipmentID;
+    a.OnValidate();
+    EXPECT_EQ(a.uniqueEquipmentID, first);
+    named.uniqueEquipmentID = "gpu-01";
+    named.OnValidate();
+    EXPECT_EQ(named.uniqueEquipmentID, "gpu-01");
 }
