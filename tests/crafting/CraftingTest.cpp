@@ -98,11 +98,15 @@ TEST_F(CraftingTest, RushSpendsGoldAndFinishesTheSelectedCraft) {
     EXPECT_EQ(ui->currentTab, UIManager::BottomTab::Shop);
     EXPECT_EQ(PersistentDict::GetInt("gold"), 96);
     EXPECT_EQ(Time(0), 0.0f);
-    PersistentDict::SetInt("gold", 97, false);
+    PersistentDict::SetInt("gold", 97, true);
     crafter->GemRushCraft();
     EXPECT_EQ(PersistentDict::GetInt("gold"), 0);
     EXPECT_TRUE(crafter->FinishedCraftExists());
     EXPECT_TRUE(crafter->GetEquipmentInCrafting(Kind::GPU, 0));  // still to be collected
+    // The spent gold waits in memory for the next write of the store.
+    host.Restart();
+    Build();
+    EXPECT_EQ(PersistentDict::GetInt("gold"), 97);
 }
 
 TEST_F(CraftingTest, TheRushChargesTheWholeSecondsLeft) {

@@ -30,6 +30,12 @@ TEST_F(MoneyTest, TotalEarningsCountsAmountsNotCarriedUnits) {
     wallet->SpendMoney(BigInt::Pow10(40));
     EXPECT_EQ(wallet->money, BigInt(5001));
     EXPECT_EQ(Earnings(), BigInt::Pow10(40) + BigInt(5000));
+    // Counted in memory only: the file gets it with the next write of the store.
+    PersistentDict::SaveData();
+    wallet->AddMoney(7, 0.0f);
+    host.Restart();
+    Build();
+    EXPECT_EQ(Earnings(), BigInt::Pow10(40) + BigInt(5000));
 }
 
 TEST_F(MoneyTest, MakeMoneyAddsTheIncomeOfThoseSeconds) {
