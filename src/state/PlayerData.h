@@ -1,8 +1,13 @@
 #pragma once
+#include <string>
+
+#include "platform/BigInt.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 
 // Carries the game state between runs: loads it into the managers at start
-// and copies it into the store.
+// (or begins a new game), copies it into the store every 5 seconds, and once a
+// second checks the clock for time spent away and pays for it.
 class PlayerData : public engine::Behaviour<PlayerData> {
 public:
     static PlayerData* instance;
@@ -11,10 +16,52 @@ public:
     // Set by a reset: until the scene reloads nothing is copied back over the store.
     bool preventSaving = false;
 
+    // Shown by a paying time check. Child 0 is the panel: its child 2 the time
+    // away, child 3 the amount, child 4 the row of six battery images.
+    engine::Ref<engine::GameObject> welcomeBackScreen;
+
+    float timeCheckCountdown = 0.01f;  // seconds of frame time until the next time check
+    float saveCountdown = 5.0f;        // seconds of frame time until the next save
+
     // Copies money (as decimal text), the research, slot and crafting lists and
     // "have_save" = 1 into the store and writes the file.
     void SaveData();
+    // Hands the saved lists and money to the managers; lists shorter than the
+    // managers' are filled up.
+    void LoadData();
+
+    // --- offline progress ---
+    // Catches up crafting, free gold and the ad boost with the time since the
+    // clock mark, pays the time away up to the idle cap, and moves the mark.
+    void CheckTimeDifference();
+    // Money of `seconds` at the rig's rate without the energy multiplier.
+    engine::BigInt CalculateOfflineIncome(int seconds) const;
+    void DismissWelcomeBackScreen();
+    // Asks for a rewarded ad that pays the last offline income again.
+    void DoubleWelcomeBackReward();
+    void DoubleRewardAdWatched();
+
+    // --- resets ---
+    // The reset of the clock-rollback screen: money, research and every slot.
+    void CheatPunishResetData();
+    // A new game: everything but the preferences.
+    void DebugResetAllData();
+
+    // --- the debug panel ---
+    void DebugDoubleMoney();
+    void Debug1000Gold();
+    // Moves the clock mark 10 hours back, so the next check sees 10 more hours away.
+    void DebugSkipHours();
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
     void OnDestroy() override;
+
+private:
+    void ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income);
+    // The four level lists and money go; what else goes differs between the resets.
+    void ResetProgress();
+    void ReloadAfterReset();
 };
