@@ -37,6 +37,14 @@ public:
     // The slot whose upgrade screen was opened last; every purchase is for it.
     int currentEquipmentIndex = 0;
 
+    // --- the inspector (its close-up and controls are still to come) ---
+    bool isInspecting = false;
+    bool IsInspecting() const { return isInspecting; }
+    // A tap on the room at a screen point; opens the inspector on a rack or selects a crafter station.
+    void RaycastInspectEquipment(glm::vec2 /*mousePosition*/) {}
+    // Turns and zooms the inspected item while the inspector is open.
+    void RotateInspector(float /*mouseX*/, float /*mouseY*/, float /*pinchValue*/) {}
+
     EquipmentManager();
 
     // --- slot level lists (0 empty, k = catalogue entry k-1), shared with the save ---

@@ -1,5 +1,9 @@
 #include "ui/Babysitter.h"
 
+#include <cmath>
+
+#include "platform/Screen.h"
+#include "platform/scene/Time.h"
 #include "store/PersistentDict.h"
 
 Babysitter* Babysitter::instance = nullptr;
@@ -20,4 +24,27 @@ bool Babysitter::InTutorial() const {
 
 void Babysitter::Advance(int fromStep) {
     if (PersistentDict::GetInt(STEP_KEY) == fromStep) PersistentDict::SetInt(STEP_KEY, fromStep + 1, false);
+}
+
+void Babysitter::Update() {
+    const int step = PersistentDict::GetInt(STEP_KEY);
+    const int steps = static_cast<int>(tutorialIndicators.size());
+    for (int k = 0; k < steps; ++k)
+        if (auto& hint = tutorialIndicators[k]) hint->SetActive(k == step);
+
+    if (buyGPUScroll) {
+        if (step < SCROLL_FREE_STEP) buyGPUScroll->vertical = false;
+        else if (!buyGPUScroll->vertical) buyGPUScroll->vertical = true;
+    }
+
+    if (step >= steps) return;
+    // Every arrow swings in phase by a hundredth of the screen height.
+    const float swing = static_cast<float>(engine::Screen::height()) / 100.0f * std::sin(3.5f * engine::Time::time);
+    auto bob = [](const std::vector<engine::Ref<engine::GameObject>>& holders, glm::vec3 offset) {
+        for (auto& holder : holders)
+            if (holder && holder->activeSelf() && holder->childCount() > 0)
+                holder->GetChild(0)->transform.localPosition = offset;
+    };
+    bob(verticalArrows, {0.0f, swing, 0.0f});
+    bob(horizontalArrows, {swing, 0.0f, 0.0f});
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/ScrollRect.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -12,8 +13,13 @@ class Babysitter : public engine::Behaviour<Babysitter> {
 public:
     static Babysitter* instance;
 
+    // The GPU purchase list: it keeps still until the first purchase is behind the player.
+    engine::Ref<engine::ScrollRect> buyGPUScroll;
     // The hint shown at step k is element k; their count is the number of steps.
     std::vector<engine::Ref<engine::GameObject>> tutorialIndicators;
+    // Holders of arrows that bob up and down, and sideways; the arrow is child 0.
+    std::vector<engine::Ref<engine::GameObject>> verticalArrows;
+    std::vector<engine::Ref<engine::GameObject>> horizontalArrows;
 
     // The tutorial runs while the stored step is below the number of hints.
     bool InTutorial() const;
@@ -29,11 +35,13 @@ public:
 
     // Publishes the instance and hides every hint.
     void Awake() override;
-    // The hints, the GPU list's scrolling and the bobbing arrows come with the tutorial screens.
-    void Update() override {}
+    // Shows the current step's hint, locks or frees the GPU list and bobs the arrows.
+    void Update() override;
     void OnDestroy() override;
 
     static constexpr const char* STEP_KEY = "tutorial_step";
+    // The step from which the GPU purchase list may scroll.
+    static constexpr int SCROLL_FREE_STEP = 3;
 
 private:
     static void Advance(int fromStep);

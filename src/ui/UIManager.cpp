@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "economy/MoneyManager.h"
 #include "platform/Random.h"
 #include "store/PersistentDict.h"
+#include "ui/ExtraMoney.h"
 
 UIManager* UIManager::instance = nullptr;
 float UIManager::BOOST_TIME = 1800.0f;
@@ -20,6 +22,36 @@ void UIManager::GoToShopGoldSection() { SwitchTab(BottomTab::Shop); }
 
 void UIManager::UpdateCraftingPosition(const glm::vec3& /*stationOffset*/, const glm::vec3& /*rotationOffset*/) {
     // Filled in with the camera: the target pose, only while the Crafting tab is current.
+}
+
+namespace {
+// A popup from `prefab` on the popup layer at a screen point, kept up for a reward.
+void RaisePopup(const engine::Ref<engine::GameObject>& prefab, engine::GameObject* parent, glm::vec2 at,
+                const std::string& amount) {
+    if (!prefab) return;
+    engine::GameObject* popup = engine::Instantiate(prefab.Get(), parent);
+    popup->transform.SetPosition({at.x, at.y, 0.0f});
+    popup->SetActive(true);
+    if (auto* extra = popup->GetComponent<ExtraMoney>()) {
+        if (extra->moneyText) extra->moneyText->text = amount;
+        extra->Prolong();
+    }
+}
+}  // namespace
+
+void UIManager::ShowerCash(glm::vec2 mousePosition) {
+    double amount = 0.0;
+    if (MoneyManager::instance) {
+        amount = MoneyManager::instance->MakeMoney(engine::Random::Range(30.0f, 70.0f));
+        MoneyManager::instance->AddMoney(100, 0.0f);
+    }
+    RaisePopup(cashShowerPrefab, cashShowerParent.Get(), mousePosition, ExtraMoney::AmountText(amount + 100.0));
+}
+
+void UIManager::ShowerGold(glm::vec2 mousePosition) {
+    const int gold = engine::Random::Range(1, 10);
+    PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + gold, false);
+    RaisePopup(goldShowerPrefab, cashShowerParent.Get(), mousePosition, std::to_string(gold));
 }
 
 void UIManager::OpenCraftFullPopup() {

@@ -16,6 +16,10 @@ public:
 
     engine::Ref<engine::GameObject> craftFullScreen;
     engine::Ref<engine::GameObject> freeGoldScreen;
+    // The amount popup templates and the screen-space layer they rise on.
+    engine::Ref<engine::GameObject> cashShowerPrefab;
+    engine::Ref<engine::GameObject> goldShowerPrefab;
+    engine::Ref<engine::GameObject> cashShowerParent;
 
     // Notification flags, recomputed every frame by the screen controller.
     bool gpuGreen = false;
@@ -61,6 +65,10 @@ public:
     void GoToShopGoldSection();
     // Sets the camera target while the Crafting tab is current (filled in with the camera).
     void UpdateCraftingPosition(const glm::vec3& stationOffset, const glm::vec3& rotationOffset);
+    // A bonus light's rewards at the tapped screen point: 30 to 70 seconds of
+    // income plus 100, or 1 to 9 gold, each with its rising popup.
+    void ShowerCash(glm::vec2 mousePosition);
+    void ShowerGold(glm::vec2 mousePosition);
     void OpenCraftFullPopup();
     void CloseCraftFullPopup();
 
