@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ui/RoomScene.h"
 
 namespace {
@@ -114,6 +116,13 @@ TEST_F(BackgroundInputTest, WithTheInspectorOpenDragsNeverPanAndEveryReleaseIsAT
     host.PointerUp(0, 300.0f, 1000.0f);
     host.PointerUp(1, 700.0f, 1010.0f);
     host.Step();
+}
+
+TEST_F(BackgroundInputTest, ADragInAFrameOfNoTimeKeepsTheViewInTheRoom) {
+    Drag({500.0f, 1000.0f}, {{0.0f, 30.0f}, {0.0f, 30.0f}}, 0.0f);
+    host.Run(1.0f);
+    EXPECT_TRUE(std::isfinite(Pan().x) && std::isfinite(Pan().y));
+    EXPECT_LT(glm::length(Pan()), 1e-3f);
 }
 
 }  // namespace

@@ -129,4 +129,20 @@ TEST_F(TutorialTest, AGameClosedMidTutorialResumesAtTheStepLastWritten) {
     EXPECT_EQ(Shown(), std::vector<int>{2});
 }
 
+TEST_F(TutorialTest, TheFirstPurchaseItsCraftAndItsCollectionMoveTheTutorialOn) {
+    PersistentDict::SetInt("tutorial_step", 2, false);
+    rig->currentEquipmentIndex = 0;
+    rig->UpgradeGPU(0);  // the first card is free
+    EXPECT_EQ(Step(), 3);
+    tutorial->CraftingTabClicked();
+    crafter->GoToCraft(1, false);  // only the first crafting slot ends step 4
+    EXPECT_EQ(Step(), 4);
+    crafter->GoToCraft(0, false);
+    EXPECT_EQ(Step(), 5);
+    host.Run(11.0f, 0.25f);
+    crafter->CollectCraft();
+    EXPECT_EQ(Step(), 6);
+    EXPECT_TRUE(tutorial->InTutorial());
+}
+
 }  // namespace
