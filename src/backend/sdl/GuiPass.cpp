@@ -224,13 +224,49 @@ TextRequest GuiPass::RequestFor(const Text& text, const CanvasItem& item, const 
     return q;
 }
 
+void GuiPass::LabelKey(const Text& text, const CanvasItem& item, const std::string& language, std::string& key) {
+    // Everything RequestFor reads, packed: equal keys make equal requests.
+    struct Packed {
+        float r, g, b, scale, width, height, lineSpacing;
+        int fontSize, minSize, maxSize, style, alignment, flags;
+    } p{};
+    const Color c = text.drawnColor();
+    p.r = c.r;
+    p.g = c.g;
+    p.b = c.b;
+    p.scale = item.scale.y;
+    p.width = text.horizontalOverflow == HorizontalWrapMode::Wrap || text.resizeTextForBestFit ? item.rect.width : 0.0f;
+    p.height = text.verticalOverflow == VerticalWrapMode::Truncate || text.resizeTextForBestFit ? item.rect.height : 0.0f;
+    p.lineSpacing = text.lineSpacing;
+    p.fontSize = text.fontSize;
+    p.minSize = text.resizeTextForBestFit ? text.resizeTextMinSize : 0;
+    p.maxSize = text.resizeTextForBestFit ? text.resizeTextMaxSize : 0;
+    p.style = static_cast<int>(text.fontStyle);
+    p.alignment = static_cast<int>(text.alignment) % 3;
+    p.flags = (text.supportRichText ? 1 : 0) | (text.resizeTextForBestFit ? 2 : 0) |
+              (text.horizontalOverflow == HorizontalWrapMode::Wrap ? 4 : 0) |
+              (text.verticalOverflow == VerticalWrapMode::Truncate ? 8 : 0);
+    key.assign(text.text);
+    key.push_back('\0');
+    key.append(language);
+    key.push_back('\0');
+    key.append(reinterpret_cast<const char*>(&p), sizeof p);
+}
+
 void GuiPass::AddText(const Text& text, const CanvasItem& item, const std::string& uiLanguage, long frame) {
     const float alpha = text.drawnColor().a;
     if (alpha <= 0.0f || text.text.empty()) return;
-    const TextRequest q = RequestFor(text, item, uiLanguage);
-    if (q.runs.empty()) return;
-    const TextTextures::Entry* e = texts_.Get(q, frame);
-    if (!e) return;
+    const std::string& language = text.language.empty() ? uiLanguage : text.language;
+    LabelKey(text, item, language, key_);
+    const bool caret = caretField_ && caretField_->textComponent.Get() == &text && caretField_->caretVisible();
+    const TextTextures::Entry* e = texts_.Find(key_, frame);
+    TextRequest q;
+    if (!e || caret) q = RequestFor(text, item, uiLanguage);
+    if (!e) {
+        if (q.runs.empty()) return;
+        e = texts_.Get(key_, q, frame);
+    }
+    if (!e || !e->id) return;
     const Rect& r = item.rect;
     const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     const float bx = column == 0 ? r.x : column == 1 ? r.x + (r.width - e->boxWidth) * 0.5f : r.xMax() - e->boxWidth;
@@ -238,10 +274,10 @@ void GuiPass::AddText(const Text& text, const CanvasItem& item, const std::strin
     // Whole pixels keep the glyphs as sharp as they were rendered.
     const float x0 = std::round(bx), y1 = std::round(top) + static_cast<float>(e->boxTop);
     Begin(e->id, item.clip);
-    Quad(x0, y1 - static_cast<float>(e->height), x0 + static_cast<float>(e->width), y1, 0, 1, 1, 0,
+    Quad(x0, y1 - static_cast<float>(e->height), x0 + static_cast<float>(e->width), y1, e->u0, e->v1, e->u1, e->v0,
          Color(1, 1, 1, alpha), true);
 
-    if (caretField_ && caretField_->textComponent.Get() == &text && caretField_->caretVisible()) {
+    if (caret) {
         const auto caret = texts_.rasterizer().CaretAt(q, caretField_->DisplayCaret());
         const float w = std::max(1.0f, std::round(2.0f * item.scale.x));
         const float cx = x0 + static_cast<float>(caret.x) - std::floor(w * 0.5f);

@@ -31,6 +31,8 @@ public:
 
     // The request a label makes for its item, for the text cache.
     static TextRequest RequestFor(const Text& text, const CanvasItem& item, const std::string& uiLanguage);
+    // The cache key of a label: its text and every setting RequestFor reads.
+    static void LabelKey(const Text& text, const CanvasItem& item, const std::string& language, std::string& key);
 
 private:
     struct Vertex {
@@ -55,7 +57,8 @@ private:
     std::vector<CanvasItem> items_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
-    const InputField* caretField_ = nullptr;  // the focused field, whose caret is drawn
+    const InputField* caretField_ = nullptr;
+    std::string key_;  // reused for every label's cache key  // the focused field, whose caret is drawn
 };
 
 }  // namespace engine

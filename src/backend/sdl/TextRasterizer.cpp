@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "backend/sdl/Unicode.h"
@@ -434,25 +433,6 @@ std::u32string TextRasterizer::MissingGlyphs(const std::string& text, const std:
         if (!has && missing.find(c) == std::u32string::npos) missing.push_back(c);
     }
     return missing;
-}
-
-std::string TextRequest::Key() const {
-    std::string k;
-    k.reserve(64);
-    for (const auto& r : runs) {
-        k += r.text;
-        k += '\x1f';
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%08x%c%c", Pack(r.color), r.bold ? 'b' : '-', r.italic ? 'i' : '-');
-        k += buf;
-        k += '\x1e';
-    }
-    char buf[160];
-    std::snprintf(buf, sizeof buf, "|%d|%d|%d|%d|%d|%d|%d|%d|%d|%g", pixelSize, wrapWidth, maxHeight, bestFit ? 1 : 0,
-                  minSize, maxSize, fitWidth, fitHeight, static_cast<int>(align), static_cast<double>(lineSpacing));
-    k += buf;
-    k += language;
-    return k;
 }
 
 }  // namespace engine

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-// What a label asks to be drawn as. Equal requests draw equal bitmaps, so a
-// request is the key of the renderer's text cache.
+// What a label asks to be drawn as. Equal requests draw equal bitmaps.
 struct TextRequest {
     enum class Align { Left, Center, Right };
 
@@ -27,8 +26,6 @@ struct TextRequest {
     float lineSpacing = 1.0f;
 
     bool operator==(const TextRequest&) const = default;
-    // A compact text form of every field, for hashing.
-    std::string Key() const;
 };
 
 // A rendered label: premultiplied RGBA rows from the top. The line boxes
