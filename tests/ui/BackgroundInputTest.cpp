@@ -8,7 +8,7 @@ class BackgroundInputTest : public RoomScene {
 protected:
     void SetUp() override {
         Build();
-        host.Step();
+        host.Step(1.0f / 60.0f, 30);  // past the screen controller's warm-up and its tab switches
     }
     glm::vec3 Pan() const { return panAnchor->transform.localPosition; }
     // A finger down at `from`, one move per frame through `moves`, then up where it is.
@@ -93,6 +93,7 @@ TEST_F(BackgroundInputTest, ATapOnAGUIElementNeverReachesTheRoom) {
 }
 
 TEST_F(BackgroundInputTest, WithTheInspectorOpenDragsNeverPanAndEveryReleaseIsATap) {
+    host.Step(1.0f / 60.0f, 15);  // past the start-up warm-up, whose tab switches close the inspector
     rig->isInspecting = true;
     const glm::vec2 onRack = ScreenOf(kRack);
     Drag(onRack - glm::vec2(300.0f, 0.0f), {{150.0f, 0.0f}, {150.0f, 0.0f}});

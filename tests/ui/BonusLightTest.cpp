@@ -109,10 +109,11 @@ TEST_F(BonusLightTest, AnUntouchedLightBlinksThenGoesOutAfterTenSecondsAndLeaves
 }
 
 TEST_F(BonusLightTest, AGoldRewardPaysOneToNineGoldInMemoryOnce) {
+    host.Step(0.05f);  // the start writes the store as the free-gold timer ticks
     PersistentDict::SetInt("gold", 100, false);
-    host.Step(0.05f);
     RunToLight();
     WarningLight* light = OnlyLight();
+    PersistentDict::SaveData();  // the file holds 100 gold
     const glm::vec2 at = ScreenOf(light->transform().position());
     host.PointerDown(0, at.x, at.y);
     host.Step();
@@ -140,7 +141,7 @@ TEST_F(BonusLightTest, AGoldRewardPaysOneToNineGoldInMemoryOnce) {
     // The reward waits in memory for the next write of the store.
     host.Restart();
     host.Load([] { engine::GameObject::Create("Store")->AddComponent<PersistentDict>(); });
-    EXPECT_EQ(PersistentDict::GetInt("gold"), 0);
+    EXPECT_EQ(PersistentDict::GetInt("gold"), 100);
 }
 
 TEST_F(BonusLightTest, ACashRewardPaysThirtyToSeventySecondsOfIncomePlusAHundred) {

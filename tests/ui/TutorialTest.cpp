@@ -130,6 +130,7 @@ TEST_F(TutorialTest, AGameClosedMidTutorialResumesAtTheStepLastWritten) {
 }
 
 TEST_F(TutorialTest, TheFirstPurchaseItsCraftAndItsCollectionMoveTheTutorialOn) {
+    host.Step(1.0f / 60.0f, 30);  // past the screen controller's warm-up and its tab switches
     PersistentDict::SetInt("tutorial_step", 2, false);
     rig->currentEquipmentIndex = 0;
     rig->UpgradeGPU(0);  // the first card is free
