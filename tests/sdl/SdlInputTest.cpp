@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "platform/Input.h"
+#include "platform/Locale.h"
+#include "platform/Storage.h"
 #include "platform/Screen.h"
 #include "platform/scene/Time.h"
 #include "sdl/SdlTestSupport.h"
@@ -239,6 +241,44 @@ TEST_F(InputTest, TheWindowSizeAndTheSimulatedInsetsFeedTheScreen) {
     const Rect safe = Screen::safeArea();
     EXPECT_FLOAT_EQ(safe.y, 34.0f);
     EXPECT_FLOAT_EQ(safe.height, static_cast<float>(notch.pixelHeight()) - 94.0f);
+}
+
+}  // namespace
+}  // namespace qhtest
+
+namespace qhtest {
+namespace {
+
+// Start-up reads the system language and the save folder from the environment.
+TEST(SdlHostStart, TakesTheLanguageAndTheDataFolderFromTheEnvironment) {
+    struct Case {
+        const char* lang;
+        SystemLanguage expected;
+    };
+    const char* oldLang = std::getenv("LANG");
+    const std::string savedLang = oldLang ? oldLang : "";
+    for (const Case& c : {Case{"pt_BR.UTF-8", SystemLanguage::Portuguese}, Case{"ar_EG.UTF-8", SystemLanguage::Arabic},
+                          Case{"C.UTF-8", SystemLanguage::English}}) {
+        setenv("LANG", c.lang, 1);
+        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
+        unsetenv("LC_MESSAGES");
+        SdlHost::Options o;
+        o.width = 120;
+        o.height = 260;
+        o.audio = false;
+        o.hidden = true;
+        SdlHost host(o);
+        ASSERT_TRUE(host.Open()) << host.error();
+        EXPECT_EQ(Locale::GetSystemLanguage(), c.expected) << c.lang;
+        EXPECT_EQ(Storage::PersistentDataPath(), std::getenv(Storage::kDataDirVariable));
+        EXPECT_NE(Storage::DataPath(), Storage::PersistentDataPath());
+        EXPECT_TRUE(Storage::Files().IsDirectory(Storage::DataPath()));
+    }
+    if (oldLang)
+        setenv("LANG", savedLang.c_str(), 1);
+    else
+        unsetenv("LANG");
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::a
 
 // Where test output (screenshots to look at) goes: the build folder.
 inline std::string OutPath(const std::string& name) {
-    const char* dir = std::getenv("QH_SDL_TEST_OUT");
+    const char* dir = std::getenv("QH_SDL_TEST_OUT");  // set by TestEnvironment.cpp
     return std::string(dir ? dir : ".") + "/" + name;
 }
 
