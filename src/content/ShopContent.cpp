@@ -1,0 +1,311 @@
+#include "content/ShopContent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/Texture.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/GameObject.h"
+#include "services/ShopManager.h"
+#include "text/TextTranslator.h"
+#include "ui/ButtonSound.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Image;
+using engine::RectTransform;
+using engine::Ref;
+using engine::Text;
+using namespace panel_kit;
+
+namespace panel_kit {
+
+namespace {
+
+// Coverage of a rounded rectangle of half-size `half` and corner `radius`
+// at the point (x, y) from its centre, smoothed over a pixel so the edges do
+// not stair-step.
+float RoundedCoverage(float x, float y, float half, float radius) {
+    const float px = std::abs(x) - (half - radius);
+    const float py = std::abs(y) - (half - radius);
+    const float outside =
+        std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) + std::min(std::max(px, py), 0.0f) - radius;
+    return std::clamp(0.5f - outside, 0.0f, 1.0f);
+}
+
+// A texture of `color` whose alpha is a rounded rectangle (a disc when the
+// radius is half the size), or only its rim `ring` pixels wide when ring > 0.
+std::shared_ptr<engine::Texture2D> RoundedTexture(int size, float radius, Color color = Color::white(),
+                                                  float ring = 0.0f) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    const float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f - half, cy = static_cast<float>(y) + 0.5f - half;
+            float alpha = RoundedCoverage(cx, cy, half, radius);
+            if (ring > 0.0f) alpha -= RoundedCoverage(cx, cy, half - ring, std::max(radius - ring, 0.0f));
+            std::uint8_t* p = &texture->pixels[4 * (y * size + x)];
+            p[0] = static_cast<std::uint8_t>(std::lround(color.r * 255.0f));
+            p[1] = static_cast<std::uint8_t>(std::lround(color.g * 255.0f));
+            p[2] = static_cast<std::uint8_t>(std::lround(color.b * 255.0f));
+            p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * color.a * 255.0f));
+        }
+    texture->Apply();
+    return texture;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> RoundedSprite() {
+    static const auto sprite = engine::Sprite::Create(RoundedTexture(96, 36.0f), glm::vec4(40.0f));
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> DiscSprite() {
+    static const auto sprite = engine::Sprite::Create(RoundedTexture(128, 64.0f));
+    return sprite;
+}
+
+GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size, glm::vec2 anchor,
+                glm::vec2 pivot) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = pivot;
+    rect->sizeDelta = size;
+    rect->SetAnchoredPosition(position);
+    return o;
+}
+
+GameObject* Fill(const std::string& name, GameObject* parent) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* rect = o->AddComponent<RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect->sizeDelta = {0.0f, 0.0f};
+    return o;
+}
+
+Image* Card(GameObject* o, Color color) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = RoundedSprite();
+    image->type = Image::Type::Sliced;
+    image->color = color;
+    return image;
+}
+
+Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style,
+              bool translated, engine::TextAnchor alignment) {
+    auto* text = o->AddComponent<Text>();
+    text->text = words;
+    text->fontSize = fontSize;
+    text->color = color;
+    text->fontStyle = style;
+    text->alignment = alignment;
+    // Translations run longer than English: shrink rather than spill.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = std::max(12, fontSize / 2);
+    text->resizeTextMaxSize = fontSize;
+    text->raycastTarget = false;
+    if (translated) o->AddComponent<TextTranslator>();
+    return text;
+}
+
+GameObject* PillButton(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size,
+                       const std::string& label, Color face, std::function<void()> onClick, glm::vec2 anchor) {
+    GameObject* o = Box(name, parent, position, size, anchor, anchor);
+    Card(o, face);
+    o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
+    o->AddComponent<ButtonSound>();
+    Caption(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(36.0f, 20.0f)), label, 46, Color::white(),
+            engine::FontStyle::Bold);
+    return o;
+}
+
+GameObject* Coin(GameObject* parent, glm::vec2 position, float diameter) {
+    GameObject* coin = Box("Coin", parent, position, {diameter, diameter});
+    auto* rim = coin->AddComponent<Image>();
+    rim->sprite = DiscSprite();
+    rim->color = kGoldDeep;
+    rim->raycastTarget = false;
+    auto* face = Box("Face", coin, {0.0f, 0.0f}, glm::vec2(diameter * 0.74f))->AddComponent<Image>();
+    face->sprite = DiscSprite();
+    face->color = kGold;
+    face->raycastTarget = false;
+    return coin;
+}
+
+GameObject* Popup(const std::string& name, GameObject* parent, glm::vec2 panelSize) {
+    GameObject* popup = Fill(name, parent);
+    popup->AddComponent<Image>()->color = kDim;
+    Card(Box("Panel", popup, {0.0f, 0.0f}, panelSize), kCard);
+    popup->SetActive(false);
+    return popup;
+}
+
+}  // namespace panel_kit
+
+namespace {
+
+constexpr float kWidth = 1000.0f;  // of every section, inside the 1080-wide page
+constexpr int kCashPacks = 6;
+
+glm::vec2 Top() { return {0.5f, 1.0f}; }
+
+// A section card whose top edge lies `y` units below the top of `content`.
+GameObject* Section(const char* name, GameObject* content, float y, float height) {
+    GameObject* section = Box(name, content, {0.0f, -y}, {kWidth, height}, Top(), Top());
+    Card(section, kCard);
+    return section;
+}
+
+// A section's title in gold at its top left.
+void SectionTitle(GameObject* section, const char* key, const char* subtitle) {
+    Caption(Box("Title", section, {40.0f, -30.0f}, {620.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 56, kGold,
+            engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+    Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 56.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
+            subtitle, 36, kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
+}
+
+// A coin followed by a gold number, right-aligned against `right`.
+Text* GoldAmount(GameObject* parent, glm::vec2 right, float height, int fontSize) {
+    GameObject* row = Box("GoldAmount", parent, right, {420.0f, height}, {1.0f, 1.0f}, {1.0f, 1.0f});
+    Text* amount = Caption(Box("Amount", row, {0.0f, 0.0f}, {330.0f, height}, {1.0f, 0.5f}, {1.0f, 0.5f}), "0",
+                           fontSize, kGold, engine::FontStyle::Bold, false, engine::TextAnchor::MiddleRight);
+    Coin(row, {-360.0f + 210.0f, 0.0f}, height * 0.8f);
+    return amount;
+}
+
+Text* BuildBalance(GameObject* content, float y) {
+    GameObject* balance = Section("Balance", content, y, 240.0f);
+    Caption(Box("Title", balance, {40.0f, 0.0f}, {480.0f, 120.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}), "Your gold", 52,
+            Color::white(), engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+    return GoldAmount(balance, {-40.0f, -60.0f}, 120.0f, 72);
+}
+
+// One cash pack card: a banknote, the amount it pays now, and its buy button
+// showing the gold price.
+void BuildCashPack(GameObject* section, int index, glm::vec2 position, ShopManager* shop) {
+    const glm::vec2 size{450.0f, 380.0f};
+    GameObject* pack = Box("Pack" + std::to_string(index), section, position, size, Top(), Top());
+    Card(pack, kCardInset);
+
+    // Bigger packs carry a thicker stack of notes behind the front one.
+    for (int stack = std::min(index, 3); stack >= 1; --stack) {
+        const float offset = static_cast<float>(stack);
+        GameObject* behind = Box("Stack", pack, {14.0f * offset, -30.0f + 10.0f * offset}, {200.0f, 110.0f}, Top(),
+                                 Top());
+        Card(behind, Color::Lerp(kCash, kCardInset, 0.28f * offset))->raycastTarget = false;
+    }
+    GameObject* note = Box("Note", pack, {0.0f, -30.0f}, {200.0f, 110.0f}, Top(), Top());
+    Card(note, kCash)->raycastTarget = false;
+    Caption(Box("Sign", note, {0.0f, 0.0f}, {180.0f, 100.0f}), "$", 70, kCardInset, engine::FontStyle::Bold, false);
+
+    Text* amount = Caption(Box("Amount", pack, {0.0f, -158.0f}, {410.0f, 80.0f}, Top(), Top()), "", 58, kCash,
+                           engine::FontStyle::Bold, false);
+    if (shop) shop->cashShopMoneyTexts.emplace_back(amount);
+
+    const Ref<ShopManager> owner(shop);
+    GameObject* buy = Box("Buy", pack, {0.0f, 30.0f}, {380.0f, 110.0f}, {0.5f, 0.0f}, {0.5f, 0.0f});
+    Card(buy, kGoldDeep);
+    buy->AddComponent<engine::Button>()->onClick.AddPersistentListener([owner, index] {
+        if (owner) owner->BuyCash(index);
+    });
+    Caption(Box("Price", buy, {30.0f, 0.0f}, {200.0f, 90.0f}), std::to_string(ShopManager::GetCashPrice(index)), 52,
+            Color::white(), engine::FontStyle::Bold, false);
+    Coin(buy, {-75.0f, 0.0f}, 60.0f);
+}
+
+// Battery places, charge bar, cap text and the buy button.
+void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
+    GameObject* section = Section("Batteries", content, y, 640.0f);
+    SectionTitle(section, "Batteries", "Each battery keeps your rig earning for 30 more minutes while you are away.");
+
+    GameObject* row = Box("Row", section, {0.0f, -200.0f}, {920.0f, 170.0f}, Top(), Top());
+    GameObject* places = Box("Places", row, {0.0f, 0.0f}, {920.0f, 170.0f});
+    const Ref<ShopManager> owner(shop);
+    for (int i = 0; i < 6; ++i) {
+        GameObject* place = Box("Place" + std::to_string(i), places, {-385.0f + 154.0f * i, 0.0f}, {120.0f, 160.0f});
+        Image* shell = place->AddComponent<Image>();
+        shell->type = Image::Type::Sliced;
+        shell->raycastTarget = false;
+        Box("Cap", place, {0.0f, 0.0f}, {44.0f, 16.0f}, Top(), {0.5f, 0.0f})->AddComponent<Image>()->color = kMuted;
+        // The charge inside a place, shown for the batteries owned.
+        GameObject* charge = Box("Charge", place, {0.0f, 0.0f}, {84.0f, 124.0f});
+        Card(charge, kCash)->raycastTarget = false;
+        if (shop) shop->batteryObjects.emplace_back(charge);
+    }
+
+    GameObject* track = Box("BarTrack", section, {0.0f, -400.0f}, {920.0f, 28.0f}, Top(), Top());
+    Card(track, kCardInset)->raycastTarget = false;
+    // Scaled along x from its left end by the owned share of six.
+    GameObject* bar = Box("Bar", track, {0.0f, 0.0f}, {920.0f, 28.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
+    Card(bar, kCash)->raycastTarget = false;
+
+    Caption(Box("IdleLabel", section, {40.0f, 50.0f}, {300.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "Idle time:", 42,
+            kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
+    Text* cap = Caption(Box("IdleTime", section, {330.0f, 50.0f}, {220.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "", 50,
+                        Color::white(), engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
+
+    GameObject* buy = Box("BuyBattery", section, {-40.0f, 40.0f}, {400.0f, 120.0f}, {1.0f, 0.0f}, {1.0f, 0.0f});
+    Card(buy, kAction);
+    auto* button = buy->AddComponent<engine::Button>();
+    button->onClick.AddPersistentListener([owner] {
+        if (owner) owner->BuyBattery();
+    });
+    buy->AddComponent<ButtonSound>();
+    Caption(Box("Label", buy, {-100.0f, 0.0f}, {170.0f, 90.0f}), "Buy", 46, Color::white(), engine::FontStyle::Bold);
+    Coin(buy, {20.0f, 0.0f}, 56.0f);
+    Text* price = Caption(Box("Price", buy, {115.0f, 0.0f}, {150.0f, 90.0f}), "", 46, Color::white(),
+                          engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
+
+    if (!shop) return;
+    shop->batteryParent = places;
+    shop->batteryBar = bar;
+    shop->batteriesText = cap;
+    shop->buyBatteryButton = button;
+    shop->batteryCostText = price;
+    // An owned place is a bright filled shell, a missing one only its dim outline.
+    shop->batteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, Color::FromBytes(226, 232, 244)),
+                                               glm::vec4(32.0f));
+    shop->noBatteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, kQuiet, 6.0f), glm::vec4(32.0f));
+    for (int i = 0; i < 6; ++i) places->GetChild(i)->GetComponent<Image>()->sprite = shop->noBatteryIcon;
+}
+
+}  // namespace
+
+GameObject* BuildShopContent(GameObject* content, ShopManager* shop) {
+    if (shop) shop->cashShopMoneyTexts.clear();
+
+    float y = 30.0f;
+    Text* gold = BuildBalance(content, y);
+    y += 240.0f + 60.0f;
+
+    constexpr float packsTop = 190.0f;
+    constexpr int rows = (kCashPacks + 1) / 2;
+    constexpr float goldHeight = packsTop + rows * 410.0f + 20.0f;
+    GameObject* section = Section("GoldSection", content, y, goldHeight);
+    SectionTitle(section, "Gold for cash", "Cash packs grow with your income.");
+    Text* gold2 = GoldAmount(section, {-40.0f, -30.0f}, 80.0f, 52);
+    for (int i = 0; i < kCashPacks; ++i)
+        BuildCashPack(section, i, {(i % 2 == 0 ? -240.0f : 240.0f), -(packsTop + 410.0f * (i / 2))}, shop);
+    y += goldHeight + 40.0f;
+
+    BuildBatteries(content, y, shop);
+    y += 640.0f + 60.0f;
+
+    auto* rect = RectTransform::Of(content);
+    if (!rect) rect = content->AddComponent<RectTransform>();
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->pivot = Top();
+    rect->sizeDelta = {0.0f, y};
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+
+    if (shop) {
+        shop->goldText = gold;
+        shop->goldText2 = gold2;
+    }
+    return section;
+}

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "backend/headless/ScriptedHttp.h"
+#include "content/ContentScene.h"
+#include "content/SettingsContent.h"
+#include "platform/Http.h"
+#include "platform/Prefs.h"
+#include "platform/gui/InputField.h"
+#include "services/FeedbackManager.h"
+#include "state/PlayerData.h"
+#include "ui/LanguageDetector.h"
+
+using engine::GameObject;
+
+namespace {
+
+struct SettingsContentTest : content_test::ContentScene {
+    engine::ScriptedHttp& http = engine::ScriptedHttp::Install();
+    FeedbackManager* feedback = nullptr;
+    GameObject* settings = nullptr;
+    engine::Text* title = nullptr;
+
+    void SetUp() override {
+        Build([this] {
+            auto* detector = managers->AddComponent<LanguageDetector>();
+            feedback = managers->AddComponent<FeedbackManager>();
+            GameObject* popups = GameObject::Create("Popups", canvas);
+            popups->AddComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+            popups->GetComponent<engine::RectTransform>()->sizeDelta = {0.0f, 0.0f};
+            settings = BuildSettingsContent(popups, detector, feedback, managers->AddComponent<PlayerData>());
+            BuildSettingsButton(canvas, settings);
+        });
+        host.Step();
+        title = settings->Find("Panel/Title")->GetComponent<engine::Text>();
+    }
+    void TearDown() override { engine::Http::SetClient(nullptr); }
+};
+
+TEST_F(SettingsContentTest, EveryLabelIsAKeyOfTheTable) { ExpectKeysTranslated(); }
+
+TEST_F(SettingsContentTest, ALanguageButtonSwitchesTheLanguageAndReTranslatesTheLabels) {
+    EXPECT_FALSE(settings->activeSelf());
+    ASSERT_TRUE(host.TapObject("Canvas/SettingsButton"));
+    ASSERT_TRUE(settings->activeSelf());
+    host.Step();
+    EXPECT_EQ(title->text, "Settings");
+
+    // Each button is labelled in its own language and script.
+    auto* german = settings->Find("Panel/Languages/German/Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(german->text, "Deutsch");
+    EXPECT_EQ(german->language, "German");
+
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/Languages/German"));
+    EXPECT_EQ(engine::Prefs::GetString("language"), "German");
+    EXPECT_EQ(title->text, "Einstellungen");
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/Languages/Japanese"));
+    EXPECT_EQ(engine::Prefs::GetString("language"), "Japanese");
+    EXPECT_EQ(title->text, "設定");
+    // The button labels keep their own names whatever the language.
+    EXPECT_EQ(german->text, "Deutsch");
+    EXPECT_EQ(settings->Find("Panel/Languages")->childCount(), 14);
+}
+
+TEST_F(SettingsContentTest, TheFeedbackPopupSendsTheTypedTextWithItsNewlines) {
+    settings->SetActive(true);
+    host.Step();
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/SendFeedback"));
+    GameObject* popup = settings->parent()->Find("Feedback");
+    ASSERT_TRUE(popup->activeSelf());
+    host.Step();
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Feedback/Panel/Input"));
+    host.TypeText("Fans\nloud");
+    EXPECT_EQ(feedback->feedbackInput->text(), "Fans\nloud");
+
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Feedback/Panel/Send"));
+    ASSERT_EQ(http.urls.size(), 1u);
+    EXPECT_NE(http.urls[0].find("input=%5bQUERNHOLD%5d%0aFans%0aloud"), std::string::npos) << http.urls[0];
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_EQ(feedback->feedbackInput->text(), "");
+    // The settings stay open under it; the debug tools stay out of sight.
+    EXPECT_TRUE(settings->activeSelf());
+    EXPECT_FALSE(settings->Find("Panel/DebugPanel")->activeSelf());
+}
+
+}  // namespace
