@@ -6,6 +6,7 @@
 #include "GuiScene.h"
 #include "backend/headless/HeadlessHost.h"
 #include "platform/gui/Button.h"
+#include "store/PersistentDict.h"
 #include "ui/TopButtonsLayout.h"
 #include "ui/UIManager.h"
 
@@ -22,6 +23,7 @@ struct TopButtonsLayoutTest : ::testing::Test {
 
     void SetUp() override {
         host.Load([&] {
+            GameObject::Create("Store")->AddComponent<PersistentDict>();
             ui = GameObject::Create("UI")->AddComponent<UIManager>();
             auto* bar = gui_scene::Element("TopButtons", gui_scene::Canvas(), 0, 2000, 1080, 200);
             row = bar->AddComponent<TopButtonsLayout>();
