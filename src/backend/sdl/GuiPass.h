@@ -16,9 +16,10 @@ class TextTextures;
 struct TextRequest;
 
 // Draws the canvases over the room: images (plain, 9-slice, filled in a bar
-// or a pie) and labels, each clipped to its item's clip rectangle, in the
-// order Canvas::Collect gives. Everything goes into one vertex stream per
-// frame; neighbouring items with the same texture and clip share a draw.
+// or a pie), labels and the caret of the focused input field, each clipped
+// to its item's clip rectangle, in the order Canvas::Collect gives.
+// Everything goes into one vertex stream per frame; neighbouring items with
+// the same texture and clip share a draw.
 class GuiPass {
 public:
     GuiPass(GlTextures& textures, TextTextures& texts) : textures_(textures), texts_(texts) {}
