@@ -11,10 +11,10 @@
 #include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "ui/EnergyButton.h"
+#include "ui/Sparkers.h"
 
-class EnergyButton;
 class ExtraMoney;
-class Sparkers;
 
 // The screen controller: bottom tabs and upgrade sub-tabs, popups, the energy
 // pool and multiplier, the ad boost and the free-gold offer.
