@@ -1,9 +1,12 @@
 #include "crafting/CraftingManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "economy/Equipment.h"
 #include "economy/EquipmentManager.h"
 #include "platform/scene/Time.h"
+#include "state/DurationText.h"
 #include "store/PersistentDict.h"
 #include "ui/Babysitter.h"
 #include "ui/CameraPanning.h"
@@ -38,9 +41,21 @@ bool CraftingManager::Occupied(std::size_t i) const {
     return i < currentCraftingIndices->size() && (*currentCraftingIndices)[i] != -1;
 }
 
+bool CraftingManager::Progress(std::size_t i, float& time, float& total) const {
+    if (!Occupied(i) || i >= craftingTimes->size() || i >= maxCraftingTimes->size()) return false;
+    time = (*craftingTimes)[i];
+    total = (*maxCraftingTimes)[i];
+    return true;
+}
+
 bool CraftingManager::Finished(std::size_t i) const {
-    return Occupied(i) && i < craftingTimes->size() && i < maxCraftingTimes->size() &&
-           (*craftingTimes)[i] >= (*maxCraftingTimes)[i];
+    float time = 0.0f, total = 0.0f;
+    return Progress(i, time, total) && time >= total;
+}
+
+bool CraftingManager::Running(std::size_t i) const {
+    float time = 0.0f, total = 0.0f;
+    return Progress(i, time, total) && time < total;
 }
 
 bool CraftingManager::CanCraft() const {
@@ -160,7 +175,60 @@ void CraftingManager::ExitCrafts() {
 void CraftingManager::GoToSameCraft() { GoToCraft(currentCraftingIndex, true); }
 
 void CraftingManager::UpdateCrafting() {
-    // Filled in with the crafter view: the crafter, its arms, slot buttons and station models.
+    if (premiumCrafter) premiumCrafter->SetActive(true);
+    for (std::size_t i = 0; i < premiumArmAnimators.size(); ++i)
+        if (premiumArmAnimators[i]) premiumArmAnimators[i]->SetArms(Running(i));
+    for (auto& button : craftingButtons)
+        if (button) button->UpdateButton();
+    for (std::size_t i = 0; i < currentCraftingIndices->size() && i < premiumCraftingAnchors.size(); ++i)
+        SettleModel(i, ModelTemplate(i));
+}
+
+// The item being built is the one the rack slot's level already names.
+// A slot whose rack slot has no such entry (level 0 after a reset) shows nothing.
+engine::GameObject* CraftingManager::ModelTemplate(std::size_t i) const {
+    const EquipmentManager* rig = EquipmentManager::instance;
+    if (!Occupied(i) || i >= currentCraftingEquipment->size() || !rig || !rig->equipmentCatalog) return nullptr;
+    const AllUpgrades& catalogue = *rig->equipmentCatalog;
+    const int rack = (*currentCraftingIndices)[i];
+    auto entry = [rack](const EquipmentManager::IntList& levels, const auto& types) -> engine::GameObject* {
+        if (!levels || rack < 0 || static_cast<std::size_t>(rack) >= levels->size()) return nullptr;
+        const int level = (*levels)[rack];
+        if (level < 1 || static_cast<std::size_t>(level) > types.size()) return nullptr;
+        return types[level - 1].prefab.Get();
+    };
+    switch (static_cast<CraftingEquipment>((*currentCraftingEquipment)[i])) {
+        case CraftingEquipment::GPU: return entry(rig->GPULevels(), catalogue.gpuTypes);
+        case CraftingEquipment::PowerSupply: return entry(rig->PowerSupplyLevels(), catalogue.powerSupplyTypes);
+        case CraftingEquipment::Cooler: return entry(rig->CoolingLevels(), catalogue.coolingTypes);
+    }
+    return nullptr;
+}
+
+// Every occupied slot's model is rebuilt at every call. All children go, not
+// just the first: a second rebuild in the same frame finds the holder of the
+// first one still there, waiting for the end of the frame.
+void CraftingManager::SettleModel(std::size_t i, const engine::GameObject* model) {
+    engine::GameObject* anchor = premiumCraftingAnchors[i];
+    if (!anchor) return;
+    for (int c = 0; c < anchor->childCount(); ++c)
+        if (!anchor->GetChild(c)->IsDestroying()) engine::Destroy(anchor->GetChild(c));
+    if (!model) return;
+
+    engine::GameObject* holder = engine::GameObject::Create("CraftingModel", anchor);
+    engine::GameObject* copy = engine::Instantiate(model, holder);
+    DisableFanScript(copy);
+    copy->SetActive(true);  // templates wait hidden in the scene
+
+    // Seated by its foot point at 2.5 times the foot's scale.
+    const Equipment* equipment = copy->GetComponent<Equipment>();
+    const engine::GameObject* foot = equipment ? equipment->bottomCenter.Get() : nullptr;
+    const engine::Transform seat = foot ? foot->transform : engine::Transform{};
+    const float s = 2.5f * seat.localScale.x;
+    copy->transform.localScale = glm::vec3(s);
+    copy->transform.localPosition = -s * seat.localPosition;
+    copy->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    holder->transform.localRotation = holder->transform.localRotation * seat.localRotation;
 }
 
 void CraftingManager::UpdateAnchors() {
@@ -168,10 +236,53 @@ void CraftingManager::UpdateAnchors() {
         if (anchor) anchor->SetActive(true);
 }
 
+std::string CraftingManager::TimeLeftText(float secondsLeft) {
+    const auto secs = static_cast<std::int64_t>(secondsLeft);
+    if (secs > 3600) return DurationText::HoursMinutesSeconds(secs);
+    if (secs > 60) return DurationText::MinutesSeconds(secs);
+    return DurationText::Seconds(secs);
+}
+
+// The panel's flags come from the table before this frame's advance, so a
+// craft finishing now shows its collect button from the next frame.
 void CraftingManager::CraftingUpdate() {
-    // The slot buttons' bars and the selected slot's panel come with the crafter view.
+    static constexpr engine::Color kRunningBar{0.8f, 0.5f, 0.2f, 1.0f};
+    static constexpr engine::Color kFinishedBar{0.2f, 1.0f, 0.2f, 1.0f};
+    const auto selected = static_cast<std::size_t>(currentCraftingIndex);
+    bool finished = false, running = false;
+    for (std::size_t i = 0; i < craftingButtons.size(); ++i) {
+        CraftingButton* button = craftingButtons[i];
+        if (!button) continue;
+        float time = 0.0f, total = 0.0f;
+        const bool occupied = Progress(i, time, total);
+        if (button->craftingBarBackground) button->craftingBarBackground->SetActive(occupied);
+        if (!occupied) continue;
+        // A finished craft reads full even when its total is below the 0.1 s
+        // floor of the divisor (a craft of 0 s would otherwise show empty).
+        const float p = time >= total ? 1.0f : std::clamp(time / std::max(total, 0.1f), 0.0f, 1.0f);
+        if (button->craftingBar) {
+            button->craftingBar->transform.localScale = {p, 1.0f, 0.0f};
+            if (auto* fill = button->craftingBar->GetComponent<engine::Image>())
+                fill->color = p < 1.0f ? kRunningBar : kFinishedBar;
+        }
+        if (i != selected) continue;
+        if (time >= total) {
+            finished = true;
+            continue;
+        }
+        if (craftingBar) craftingBar->transform.localScale = {p, 1.0f, 0.0f};
+        if (craftingTimeText) craftingTimeText->text = TimeLeftText(total - time);
+        if (gemRushText) gemRushText->text = std::to_string(CalculateGemmingCosts(total - time));
+        running = true;
+    }
+    const bool find = currentCraftingIndex != -1 && !Occupied(selected);
+
     const float multiplier = UIManager::instance ? UIManager::instance->EffectiveEnergyMultiplier() : 1.0f;
     SimulateTimePassedUnlimited(engine::Time::deltaTime * multiplier);
+
+    if (findCraftButton) findCraftButton->SetActive(find);
+    if (collectCraftButton) collectCraftButton->SetActive(finished);
+    if (craftingBarBackground) craftingBarBackground->SetActive(running);
 }
 
 void CraftingManager::DisableFanScript(engine::GameObject* root) {

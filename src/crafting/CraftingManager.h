@@ -2,8 +2,12 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "crafting/ArmAnimator.h"
+#include "crafting/CraftingButton.h"
+#include "platform/gui/Text.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -23,6 +27,20 @@ public:
 
     // One anchor per crafter station; their count is the number of usable crafting slots.
     std::vector<engine::Ref<engine::GameObject>> premiumCraftingAnchors;
+
+    // The crafter in the room, set by the room's builder: the five-station
+    // machine and one arm set per station (entry i = crafting slot i).
+    engine::Ref<engine::GameObject> premiumCrafter;
+    std::vector<engine::Ref<ArmAnimator>> premiumArmAnimators;
+    // The Crafting tab, set by the crafter content's builders: the slot
+    // buttons (entry i = crafting slot i) and the selected slot's panel.
+    std::vector<engine::Ref<CraftingButton>> craftingButtons;
+    engine::Ref<engine::GameObject> craftingBar;            // fill of the large bar
+    engine::Ref<engine::GameObject> craftingBarBackground;  // the large bar, shown while the selected craft runs
+    engine::Ref<engine::Text> craftingTimeText;
+    engine::Ref<engine::Text> gemRushText;
+    engine::Ref<engine::GameObject> collectCraftButton;  // shown while the selected craft has finished
+    engine::Ref<engine::GameObject> findCraftButton;     // shown while the selected slot is free
 
     // The camera pose the last GoToCraft chose.
     glm::vec3 craftingTargetOffset{0.0f};
@@ -64,14 +82,15 @@ public:
     void ExitCrafts();
     void GoToSameCraft();
 
-    // Rebuilds the crafter's models, arms and slot buttons from the table
-    // (filled in with the crafter view).
+    // Rebuilds the crafter's models, arms and slot buttons from the table.
     void UpdateCrafting();
     // Shows the station anchors.
     void UpdateAnchors();
-    // The per-frame step: the slot buttons and panel (filled in with the crafter
-    // view), then the clock at frame time x the effective energy multiplier.
+    // The per-frame step: the slot buttons' bars and the selected slot's panel,
+    // then the clock at frame time x the effective energy multiplier.
     void CraftingUpdate();
+    // What the selected slot's panel says of `secondsLeft`: 1h 2m 5s, 60m 0s, 60s.
+    static std::string TimeLeftText(float secondsLeft);
     // Switches off every FanScript at and below `root`, so display models stand still.
     static void DisableFanScript(engine::GameObject* root);
 
@@ -82,7 +101,14 @@ public:
 
 private:
     bool Occupied(std::size_t i) const;
+    // Time crafted and total of an occupied slot; false when free.
+    bool Progress(std::size_t i, float& time, float& total) const;
     bool Finished(std::size_t i) const;
+    bool Running(std::size_t i) const;
+    // The model template of the item slot i builds, or null.
+    engine::GameObject* ModelTemplate(std::size_t i) const;
+    // Seats a copy of `model` on anchor i, or leaves the anchor empty.
+    void SettleModel(std::size_t i, const engine::GameObject* model);
 
     IntList currentCraftingEquipment;
     IntList currentCraftingIndices;

@@ -12,6 +12,7 @@ public:
     static std::string HoursMinutes(std::int64_t seconds);
     static std::string MinutesSeconds(std::int64_t seconds);
     static std::string HoursMinutesSeconds(std::int64_t seconds);
+    static std::string Seconds(std::int64_t seconds);
 
 private:
     static std::string WithUnit(std::int64_t amount, const char* unit);

@@ -3,6 +3,7 @@
 // economy and crafting tests.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ protected:
     engine::GameObject* craftFull = nullptr;
     engine::GameObject* researchList = nullptr;  // built when withResearchList is set
     bool withResearchList = false;
+    // More of the scene, built under the managers' object in the same pass.
+    std::function<void(engine::GameObject*)> extraScene;
 
     // Builds the scene; `anchors` crafter stations, `hints` tutorial steps.
     void Build(const std::string& json = kTestCatalogue, int anchors = 5, int hints = 8) {
@@ -100,6 +103,7 @@ protected:
                 BuildResearchList(researchList);
                 research->upgradeUIListParent = researchList;
             }
+            if (extraScene) extraScene(managers);
         });
     }
 

@@ -1,0 +1,3 @@
+#include "crafting/CraftingRack.h"
+
+// The station is pure data: the room's tap handler reads craftingIndex.
