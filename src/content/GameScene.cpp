@@ -1,0 +1,197 @@
+#include "content/GameScene.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "content/CrafterContent.h"
+#include "content/EquipmentListContent.h"
+#include "content/Models.h"
+#include "content/ResearchListContent.h"
+#include "content/RoomContent.h"
+#include "content/RoomInputContent.h"
+#include "content/ScreensContent.h"
+#include "content/SettingsContent.h"
+#include "content/ShopContent.h"
+#include "content/Sounds.h"
+#include "content/StateScreensContent.h"
+#include "content/TutorialContent.h"
+#include "crafting/ArmAnimator.h"
+#include "crafting/CraftingManager.h"
+#include "economy/AllUpgrades.h"
+#include "economy/EquipmentManager.h"
+#include "economy/MoneyManager.h"
+#include "economy/UpgradesManager.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/World.h"
+#include "services/AdmobInit.h"
+#include "services/FeedbackManager.h"
+#include "services/ReviewRequester.h"
+#include "services/ScreenshotCapture.h"
+#include "services/ShopManager.h"
+#include "state/CheatDetection.h"
+#include "state/PlayerData.h"
+#include "store/PersistentDict.h"
+#include "ui/Babysitter.h"
+#include "ui/CameraPanning.h"
+#include "ui/LanguageDetector.h"
+#include "ui/Sparkers.h"
+#include "ui/UIManager.h"
+
+using engine::GameObject;
+
+namespace {
+
+using Kind = CraftingManager::CraftingEquipment;
+
+// A manager on an object of its own, named after it, under the managers' root.
+template <class T>
+T* Manager(GameObject* managers, const std::string& name) {
+    return GameObject::Create(name, managers)->AddComponent<T>();
+}
+
+GameObject* Require(const std::string& path) {
+    GameObject* o = engine::World::Get().Find(path);
+    if (!o) throw std::logic_error("scene: no object at " + path);
+    return o;
+}
+
+// The GPU purchase list's scroll view, which the tutorial locks while it points into it.
+engine::ScrollRect* ScrollAbove(GameObject* o) {
+    for (; o; o = o->transform.parent() ? o->transform.parent()->gameObject() : nullptr)
+        if (auto* scroll = o->GetComponent<engine::ScrollRect>()) return scroll;
+    return nullptr;
+}
+
+// The inspector's controls over the Home screen: arrows through the items of
+// the inspected kind and a button that ends the inspection.
+void BuildInspectorControls(GameObject* screens, EquipmentManager* rig) {
+    using panel_kit::PillButton;
+    engine::Ref<EquipmentManager> owner(rig);
+    GameObject* controls = panel_kit::Fill("Inspect", screens);
+    PillButton("Previous", controls, {150.0f, 520.0f}, {200.0f, 140.0f}, "<", panel_kit::kQuiet,
+               [owner] {
+                   if (owner) owner->ChangeInspectingItemIndex(false);
+               },
+               {0.0f, 0.0f});
+    PillButton("Next", controls, {-150.0f, 520.0f}, {200.0f, 140.0f}, ">", panel_kit::kQuiet,
+               [owner] {
+                   if (owner) owner->ChangeInspectingItemIndex(true);
+               },
+               {1.0f, 0.0f});
+    GameObject* stop = PillButton("Close", screens, {0.0f, 520.0f}, {360.0f, 140.0f}, "CLOSE", panel_kit::kAction,
+                                  [owner] {
+                                      if (owner) owner->SetIsInspecting(false);
+                                  },
+                                  {0.5f, 0.0f});
+    controls->SetActive(false);
+    stop->SetActive(false);
+    rig->inspectUI = controls;
+    rig->stopInspectButton = stop;
+}
+
+void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
+    struct KindParts {
+        Kind kind;
+        const char* list;
+        engine::Ref<GameObject>* cards;
+        engine::Ref<GameObject>* screen;
+        engine::Ref<GameObject>* entries;
+    };
+    const KindParts kinds[] = {
+        {Kind::GPU, "Canvas/Screens/Upgrade/GPU/List", &rig->gpuScrollParent, &rig->gpuUpgradeScreen,
+         &rig->gpuUpgradeScrollParent},
+        {Kind::PowerSupply, "Canvas/Screens/Upgrade/PowerSupply/List", &rig->powerSupplyScrollParent,
+         &rig->powerSupplyUpgradeScreen, &rig->powerSupplyUpgradeScrollParent},
+        {Kind::Cooler, "Canvas/Screens/Upgrade/Cooling/List", &rig->coolingScrollParent, &rig->coolingUpgradeScreen,
+         &rig->coolingUpgradeScrollParent},
+    };
+    GameObject* screens = Require("Canvas/Screens/Upgrade/Screens");
+    for (const KindParts& k : kinds) {
+        GameObject* list = Require(k.list);
+        BuildSlotCardTemplate(list, k.kind);
+        *k.cards = list;
+        UpgradeScreenParts parts = BuildUpgradeScreen(screens, k.kind);
+        *k.screen = parts.screen;
+        *k.entries = parts.entryParent;
+        if (k.kind == Kind::GPU) babysitter->buyGPUScroll = ScrollAbove(parts.entryParent);
+    }
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    // The store and the ad service keep their first instance across reloads.
+    auto* store = GameObject::Create("PersistentDict")->AddComponent<PersistentDict>();
+    (void)store;
+    auto* ads = GameObject::Create("AdmobInit")->AddComponent<AdmobInit>();
+    (void)ads;
+
+    std::shared_ptr<AllUpgrades> catalogue = AllUpgrades::Load();
+    GameObject* templates = GameObject::Create("Templates");
+    templates->SetActive(false);
+    Models::AttachTemplates(*catalogue, templates);
+
+    GameObject* managers = GameObject::Create("Managers");
+    auto* player = Manager<PlayerData>(managers, "PlayerData");
+    auto* guard = Manager<CheatDetection>(managers, "CheatDetection");
+    auto* money = Manager<MoneyManager>(managers, "MoneyManager");
+    (void)money;
+    auto* rig = Manager<EquipmentManager>(managers, "EquipmentManager");
+    auto* research = Manager<UpgradesManager>(managers, "UpgradesManager");
+    auto* crafter = Manager<CraftingManager>(managers, "CraftingManager");
+    auto* ui = Manager<UIManager>(managers, "UIManager");
+    auto* babysitter = Manager<Babysitter>(managers, "Babysitter");
+    Manager<CameraPanning>(managers, "CameraPanning");
+    auto* shop = Manager<ShopManager>(managers, "ShopManager");
+    Manager<ReviewRequester>(managers, "ReviewRequester");
+    auto* feedback = Manager<FeedbackManager>(managers, "FeedbackManager");
+    auto* screenshots = Manager<ScreenshotCapture>(managers, "ScreenshotCapture");
+    auto* languages = Manager<LanguageDetector>(managers, "LanguageDetector");
+    Sounds::AddSoundManager(managers);
+    rig->equipmentCatalog = catalogue;
+    research->equipmentCatalog = catalogue;
+
+    Room room = BuildRoom(*catalogue);
+    for (GameObject* a : room.gpuAnchors) rig->gpuAnchors.emplace_back(a);
+    for (GameObject* a : room.powerSupplyAnchors) rig->powerSupplyAnchors.emplace_back(a);
+    for (GameObject* a : room.coolingAnchors) rig->coolingAnchors.emplace_back(a);
+    for (GameObject* a : room.batteryAnchors) rig->batteryAnchors.emplace_back(a);
+    for (GameObject* b : room.batteryModels) shop->batteryObjects.emplace_back(b);
+    rig->inspectAnchor = room.turntable;
+    rig->inspectVolume = room.volume;
+    crafter->premiumCrafter = room.crafter;
+    for (GameObject* a : room.craftingAnchors) crafter->premiumCraftingAnchors.emplace_back(a);
+    for (ArmAnimator* a : room.arms) crafter->premiumArmAnimators.emplace_back(a);
+    ui->cameraAnchor = room.cameraRig;
+    ui->sparks = room.sparkers;
+    for (int k = 0; k < 3; ++k) ui->shakers.emplace_back(room.rackColliders[k]);
+    screenshots->screenshotCamera = room.camera;
+
+    GameObject* canvas = BuildScreens(ui);
+    auto* events = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+
+    // The Crafting tab, the Upgrade tab's lists and the shop.
+    BuildCraftingSlotButtons(Require("Canvas/Screens/Crafting/SlotButtons"), crafter);
+    BuildCraftPanel(Require("Canvas/Screens/Crafting/Panel"), crafter);
+    BuildEquipmentLists(rig, babysitter);
+    GameObject* researchList = Require("Canvas/Screens/Upgrade/Research/List");
+    BuildResearchList(researchList);
+    research->upgradeUIListParent = researchList;
+    BuildShopContent(Require("Canvas/Screens/Shop/Normal/Scroll/Viewport/Content"), shop);
+    BuildInspectorControls(Require("Canvas/Screens/Home"), rig);
+
+    // The room's touch input and the screens over everything else.
+    BuildRoomInput(canvas, events, room.panAnchor, room.root, templates);
+    BuildAmountPopups(templates, ui);
+    GameObject* settings = BuildSettingsContent(canvas, languages, feedback, player);
+    BuildSettingsButton(Require("Canvas/Screens/Home"), settings);
+    BuildWelcomeBackScreen(canvas, player);
+    BuildTutorial(canvas, babysitter);
+    // The clock-rollback screen covers everything, the tutorial included.
+    BuildRollbackScreen(canvas, guard);
+    // The loading cover hides all of it while the screens warm up.
+    Require("Canvas/Loading")->SetSiblingIndex(canvas->childCount() - 1);
+}
