@@ -134,11 +134,11 @@ void BuildCraftPanel(GameObject* parent, CraftingManager* crafter) {
 namespace {
 
 // Arm proportions in station units. Models stand on a station at a tenth of
-// their own size, about 1.6 of these units tall.
+// their own size: about 1.6 of these units tall and up to 5 wide (along x).
 constexpr float kUnit = 0.1f;
-constexpr float kCorner = 1.5f * kUnit;
-constexpr float kUpper = 1.3f * kUnit;
-constexpr float kFore = 1.1f * kUnit;
+constexpr glm::vec2 kCorner{3.0f * kUnit, 2.0f * kUnit};  // clear of the widest card
+constexpr float kUpper = 1.6f * kUnit;
+constexpr float kFore = 1.3f * kUnit;
 constexpr float kStroke = 1.2f;  // seconds for one working stroke
 
 glm::quat Pitch(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1.0f, 0.0f, 0.0f)); }
@@ -224,9 +224,9 @@ engine::Animator* BuildArm(GameObject* arms, const std::string& name, glm::vec2 
 ArmAnimator* BuildCrafterArms(GameObject* station) {
     GameObject* arms = GameObject::Create("Arms", station);
     auto* set = arms->AddComponent<ArmAnimator>();
-    set->arm1 = BuildArm(arms, "Arm1", {-kCorner, -kCorner});
-    set->arm2 = BuildArm(arms, "Arm2", {kCorner, -kCorner});
-    set->arm3 = BuildArm(arms, "Arm3", {kCorner, kCorner});
-    set->arm4 = BuildArm(arms, "Arm4", {-kCorner, kCorner});
+    set->arm1 = BuildArm(arms, "Arm1", {-kCorner.x, -kCorner.y});
+    set->arm2 = BuildArm(arms, "Arm2", {kCorner.x, -kCorner.y});
+    set->arm3 = BuildArm(arms, "Arm3", {kCorner.x, kCorner.y});
+    set->arm4 = BuildArm(arms, "Arm4", {-kCorner.x, kCorner.y});
     return set;
 }

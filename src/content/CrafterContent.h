@@ -28,7 +28,7 @@ void BuildCraftPanel(engine::GameObject* parent, CraftingManager* crafter);
 
 // One station's four robot arms, built under `station` in a group "Arms"
 // that carries the returned ArmAnimator (for crafter->premiumArmAnimators).
-// The arms stand on the station's floor (y = 0) at the corners of a square
+// The arms stand on the station's floor (y = 0) at the corners of a rectangle
 // around its origin, where the anchor seats the model, and reach over it;
 // they are sized for models seated at a tenth of their size. Each arm is an
 // Animator with the states "Idle" (at rest, the default), "Arm1" and "Arm2"

@@ -6,7 +6,8 @@
 // craft runs and rest otherwise; the crafter switches them on every rebuild.
 class ArmAnimator : public engine::Behaviour<ArmAnimator> {
 public:
-    // Set with the scene; each knows the triggers "Arm1", "Arm2" and "Idle".
+    // Set by the crafter content (BuildCrafterArms); each knows the triggers
+    // "Arm1", "Arm2" and "Idle".
     engine::Ref<engine::Animator> arm1;
     engine::Ref<engine::Animator> arm2;
     engine::Ref<engine::Animator> arm3;

@@ -13,7 +13,7 @@ class CraftingButton : public engine::Behaviour<CraftingButton>,
                        public engine::IPointerUpHandler,
                        public engine::IPointerExitHandler {
 public:
-    // Set with the scene (the slot button template and its clones).
+    // Set by the crafter content (BuildCraftingSlotButtons) on the template and its clones.
     int craftingIndex = 0;
     engine::Ref<engine::Image> colorImage;
     engine::Color normalColor = engine::Color::white();

@@ -5,5 +5,5 @@
 // selects this crafting slot.
 class CraftingRack : public engine::Behaviour<CraftingRack> {
 public:
-    int craftingIndex = 0;  // set with the scene
+    int craftingIndex = 0;  // set by the room builder, station by station
 };
