@@ -3,10 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crafting/CraftingRack.h"
+#include "economy/Equipment.h"
+#include "economy/EquipmentCard.h"
+#include "economy/InspectionRack.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/ScrollRect.h"
+#include "platform/gui/Text.h"
+#include "platform/render/Physics.h"
+#include "platform/scene/Time.h"
 #include "state/PlayerData.h"
+#include "store/PersistentDict.h"
+#include "text/NumberFormatter.h"
+#include "text/Translator.h"
 #include "ui/Babysitter.h"
+#include "ui/ButtonInteractableThreshold.h"
+#include "ui/EnergyButton.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 EquipmentManager* EquipmentManager::instance = nullptr;
@@ -22,6 +37,64 @@ const UpgradesManager::UpgradeModifiers& Modifiers() {
 
 engine::BigInt Money() { return MoneyManager::instance ? MoneyManager::instance->money : engine::BigInt(); }
 
+void Show(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void SetText(engine::GameObject* o, const std::string& text) {
+    if (!o) return;
+    if (auto* label = o->GetComponent<engine::Text>()) label->text = text;
+}
+
+void SetIcon(engine::GameObject* o, const std::shared_ptr<engine::Sprite>& icon) {
+    if (!o) return;
+    if (auto* image = o->GetComponent<engine::Image>()) image->sprite = icon;
+}
+
+engine::Button* ButtonAt(engine::GameObject* root, const std::string& path) {
+    engine::GameObject* o = root ? root->ChildAt(path) : nullptr;
+    return o ? o->GetComponent<engine::Button>() : nullptr;
+}
+
+engine::Color ToColor(const glm::vec4& c) { return {c.r, c.g, c.b, c.a}; }
+engine::Color ToColor(const glm::u8vec4& c) { return engine::Color::FromBytes(c.r, c.g, c.b, c.a); }
+
+engine::Color Mix(const glm::vec4& a, const glm::vec4& b, float t) {
+    return ToColor(a + (b - a) * std::clamp(t, 0.0f, 1.0f));
+}
+
+// Removes a model from its parent at once, so the parent's first child is
+// the one that replaces it even before the frame ends.
+void Discard(engine::GameObject* o) {
+    if (!o) return;
+    o->SetActive(false);
+    o->SetParent(nullptr);
+    engine::Destroy(o);
+}
+
+// Eases `value` towards `target`, closing five times the frame time's share of the gap.
+glm::vec3 Ease(const glm::vec3& value, const glm::vec3& target) {
+    return value + (target - value) * std::clamp(engine::Time::deltaTime * 5.0f, 0.0f, 1.0f);
+}
+
+// A stat as the cards show it: two decimals below 1000, the number
+// formatter's suffixes (cut, never rounded up) from 1000 on.
+std::string StatText(double value) {
+    if (value >= 1000.0) return NumberFormatter::FormatNumber(engine::BigInt::FromDouble(value), false, 3);
+    return NumberFormatter::FormatFixed(value, 2, false);
+}
+
+// "1h 30m" from an hour on, "0m 59s" below it.
+std::string CraftingTimeText(int seconds) {
+    if (seconds >= 3600)
+        return std::to_string(seconds / 3600) + Translator::Translate("h") + " " +
+               std::to_string(seconds % 3600 / 60) + Translator::Translate("m");
+    return std::to_string(seconds / 60) + Translator::Translate("m") + " " + std::to_string(seconds % 60) +
+           Translator::Translate("s");
+}
+
+constexpr Kind kKinds[] = {Kind::GPU, Kind::PowerSupply, Kind::Cooler};
+
 }  // namespace
 
 EquipmentManager::EquipmentManager()
@@ -31,7 +104,17 @@ EquipmentManager::EquipmentManager()
 
 void EquipmentManager::Awake() {
     instance = this;
-    // The slot cards and upgrade entries are cloned here once their screens exist.
+    for (Kind kind : kKinds) CloneSlotCards(kind);
+    for (Kind kind : kKinds) CloneUpgradeEntries(kind);
+    // Research may not be published yet; its multipliers then count as 1 until
+    // the game state's load refreshes everything again.
+    UpdateUpgradeCards();
+}
+
+void EquipmentManager::Update() {
+    UpdateInspect();
+    UpdateRacks();
+    UpdateSlotDots();
 }
 
 void EquipmentManager::OnDestroy() {
@@ -271,23 +354,411 @@ void EquipmentManager::UpdateAllEquipment() {
     UpdateUpgradeCards();
 }
 
-void EquipmentManager::UpdateGPUs() {
-    // Filled in with the slot cards: GPU rack models, cards and the usage bar.
-}
-
-void EquipmentManager::UpdatePowerSupplies() {
-    // Filled in with the slot cards: power supply rack models, cards and the usage bar.
-}
-
-void EquipmentManager::UpdateCooling() {
-    // Filled in with the slot cards: cooler rack models, cards and the usage bar.
-}
+void EquipmentManager::UpdateGPUs() { UpdateKind(Kind::GPU); }
+void EquipmentManager::UpdatePowerSupplies() { UpdateKind(Kind::PowerSupply); }
+void EquipmentManager::UpdateCooling() { UpdateKind(Kind::Cooler); }
 
 void EquipmentManager::UpdateUpgradeCards() {
-    // Filled in with the upgrade screens: prices, stats and crafting times of every entry.
+    for (Kind kind : kKinds) UpdateUpgradeEntries(kind);
 }
 
 void EquipmentManager::CloseUpgradeTabs() {
     for (auto* screen : {&gpuUpgradeScreen, &powerSupplyUpgradeScreen, &coolingUpgradeScreen})
         if (*screen) (*screen)->SetActive(false);
+}
+
+// --- slot cards and rack models ---
+
+EquipmentManager::KindView EquipmentManager::View(CraftingEquipment equipment) {
+    switch (equipment) {
+        case Kind::PowerSupply:
+            return {&powerSupplyAnchors, &powerSupplyScrollParent, &powerUsageBar, &powerSupplyUpgradeScreen,
+                    &powerSupplyUpgradeScrollParent, "0/6", 6};
+        case Kind::Cooler:
+            return {&coolingAnchors, &coolingScrollParent, &coolingUsageBar, &coolingUpgradeScreen,
+                    &coolingUpgradeScrollParent, "0/6", 6};
+        default:
+            return {&gpuAnchors, &gpuScrollParent, &gpuUsageBar, &gpuUpgradeScreen, &gpuUpgradeScrollParent, "0/8", 8};
+    }
+}
+
+const std::string& EquipmentManager::EntryName(CraftingEquipment equipment, int index) const {
+    switch (equipment) {
+        case Kind::PowerSupply: return equipmentCatalog->powerSupplyTypes[index].powerSupplyName;
+        case Kind::Cooler: return equipmentCatalog->coolingTypes[index].coolingName;
+        default: return equipmentCatalog->gpuTypes[index].gpuName;
+    }
+}
+
+std::vector<std::string> EquipmentManager::StatTexts(CraftingEquipment equipment, int index) const {
+    const auto& m = Modifiers();
+    switch (equipment) {
+        case Kind::PowerSupply: {
+            const PowerSupplyType& e = equipmentCatalog->powerSupplyTypes[index];
+            return {StatText(e.GetPowerProvided() * m.powerSupplyRateMultiplier),
+                    StatText(e.GetHeatingGenerated() / m.powerSupplyHeatingEfficiencyMultiplier)};
+        }
+        case Kind::Cooler: {
+            const CoolingType& e = equipmentCatalog->coolingTypes[index];
+            return {StatText(e.GetCoolingProvided() * m.coolingRateMultiplier),
+                    StatText(e.GetPowerUsage() / m.coolingPowerEfficiencyMultiplier)};
+        }
+        default: {
+            const GPUType& e = equipmentCatalog->gpuTypes[index];
+            return {StatText(e.GetMoneyPerSecond() * m.gpuMoneyMultiplier) + "/" + Translator::Translate("s"),
+                    StatText(e.GetPowerUsage() / m.gpuPowerEfficiencyMultiplier),
+                    StatText(e.GetHeatingGenerated() / m.gpuHeatingEfficiencyMultiplier)};
+        }
+    }
+}
+
+void EquipmentManager::CloneSlotCards(CraftingEquipment equipment) {
+    const KindView view = View(equipment);
+    engine::GameObject* parent = *view.cardParent;
+    if (!parent || parent->childCount() < 1) return;
+    engine::GameObject* cardTemplate = parent->GetChild(0);
+    cardTemplate->SetActive(false);
+    for (int i = 0; i < static_cast<int>(Levels(equipment)->size()); ++i) {
+        engine::GameObject* card = engine::Instantiate(cardTemplate, parent);
+        card->SetActive(true);
+        auto open = [self = engine::Ref<EquipmentManager>(this), equipment, i] {
+            if (self) self->OpenUpgrade(equipment, i);
+        };
+        if (auto* state = ButtonAt(card, view.stateButton)) state->onClick.AddListener(open);
+        if (auto* empty = ButtonAt(card, "1/1")) empty->onClick.AddListener(open);
+    }
+}
+
+void EquipmentManager::UpdateKind(CraftingEquipment equipment) {
+    UpdateRackModels(equipment);
+    UpdateSlotCards(equipment);
+    UpdateUsageBar(equipment);
+}
+
+void EquipmentManager::UpdateRackModels(CraftingEquipment equipment) {
+    const auto& anchors = *View(equipment).anchors;
+    const auto& levels = *Levels(equipment);
+    for (int i = 0; i < static_cast<int>(anchors.size()); ++i) {
+        engine::GameObject* anchor = anchors[i];
+        if (!anchor) continue;
+        const bool onDisplay = Installed(equipment, i);
+        anchor->SetActive(onDisplay);
+        if (!onDisplay) continue;
+        engine::GameObject* prefab = Entry(equipment, EntryIndex(equipment, levels[i])).prefab;
+        if (!prefab) continue;
+        const auto* wanted = prefab->GetComponent<Equipment>();
+        const std::string wantedID = wanted ? wanted->uniqueEquipmentID : std::string();
+        engine::GameObject* current = anchor->childCount() > 0 ? anchor->GetChild(0) : nullptr;
+        if (current) {
+            const auto* shown = current->GetComponent<Equipment>();
+            if (shown && shown->uniqueEquipmentID == wantedID) continue;
+            Discard(current);
+        }
+        engine::GameObject* model = engine::Instantiate(prefab, anchor);
+        model->transform.localPosition = glm::vec3(0.0f);
+        model->SetActive(true);
+    }
+}
+
+void EquipmentManager::UpdateSlotCards(CraftingEquipment equipment) {
+    const KindView view = View(equipment);
+    engine::GameObject* parent = *view.cardParent;
+    if (!parent) return;
+    const auto& levels = *Levels(equipment);
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
+        engine::GameObject* card = parent->GetChild(i + 1);
+        if (!card) continue;
+        const int level = levels[i];
+        if (auto* slotCard = card->GetComponent<EquipmentCard>()) slotCard->SetHaveEquipment(level > 0);
+        const int entry = EntryIndex(equipment, level);
+        if (entry < 0) continue;
+
+        engine::GameObject* stateObject = card->ChildAt(view.stateButton);
+        const int craftIndex =
+            CraftingManager::instance ? CraftingManager::instance->GetCraftingIndex(equipment, i) : -1;
+        if (auto* state = stateObject ? stateObject->GetComponent<engine::Button>() : nullptr) {
+            state->onClick.RemoveAllListeners();
+            engine::Ref<EquipmentManager> self(this);
+            if (craftIndex == -1) {
+                state->onClick.AddListener([self, equipment, i] {
+                    if (SoundManager::instance) SoundManager::instance->ButtonSound();
+                    if (self) self->OpenUpgrade(equipment, i);
+                });
+            } else {
+                state->onClick.AddListener([craftIndex] {
+                    if (UIManager::instance) UIManager::instance->SwitchTab(UIManager::BottomTab::Crafting);
+                    if (CraftingManager::instance) CraftingManager::instance->GoToCraft(craftIndex, true);
+                    if (SoundManager::instance) SoundManager::instance->ButtonSound();
+                });
+            }
+        }
+        if (auto* face = stateObject ? stateObject->GetComponent<engine::Image>() : nullptr)
+            face->color = ToColor(craftIndex == -1 ? normalColor : upgradingColor);
+        SetText(stateObject ? stateObject->GetChild(0) : nullptr,
+                Translator::Translate(craftIndex == -1 ? "UPGRADE" : "UPGRADING"));
+
+        SetIcon(card->ChildAt("0/0"), Entry(equipment, entry).icon);
+        SetText(card->ChildAt("0/1"), Translator::Translate(EntryName(equipment, entry)));
+        const std::vector<std::string> stats = StatTexts(equipment, entry);
+        const char* statPaths[] = {"0/3", "0/5", "0/7"};
+        for (std::size_t s = 0; s < stats.size(); ++s) SetText(card->ChildAt(statPaths[s]), stats[s]);
+    }
+}
+
+void EquipmentManager::UpdateUsageBar(CraftingEquipment equipment) {
+    engine::Image* bar = *View(equipment).usageBar;
+    if (!bar) return;
+    float fraction = 0.0f;
+    if (equipment == Kind::GPU) {
+        // Red and empty without income, yellow at half speed, green at full speed.
+        fraction = GetGPUMoneyRate() == 0.0 ? 0.0f : std::clamp(GetGPUUsageRate(), 0.0f, 1.0f);
+        bar->color = fraction < 0.5f ? Mix(redColor, yellowColor, 2.0f * fraction)
+                                     : Mix(yellowColor, greenColor, 2.0f * (fraction - 0.5f));
+    } else {
+        // Green up to half load, yellow at three quarters, red at full load.
+        const float usage = equipment == Kind::PowerSupply ? GetPowerUsage() : GetCoolingUsage();
+        fraction = std::clamp(usage, 0.0f, 1.0f);
+        if (fraction < 0.5f)
+            bar->color = ToColor(greenColor);
+        else if (fraction < 0.75f)
+            bar->color = Mix(greenColor, yellowColor, 4.0f * (fraction - 0.5f));
+        else
+            bar->color = Mix(yellowColor, redColor, 4.0f * (fraction - 0.75f));
+    }
+    bar->gameObject()->transform.localScale = {fraction, 1.0f, 0.0f};
+}
+
+void EquipmentManager::UpdateSlotDots() {
+    const bool noGPU = PlayerHasNoGPUs();
+    for (Kind kind : kKinds) {
+        engine::GameObject* parent = *View(kind).cardParent;
+        if (!parent) continue;
+        for (int i = 0; i < static_cast<int>(Levels(kind)->size()); ++i) {
+            engine::GameObject* card = parent->GetChild(i + 1);
+            auto* slotCard = card ? card->GetComponent<EquipmentCard>() : nullptr;
+            if (!slotCard) continue;
+            // Before the first card every slot invites the free purchase.
+            slotCard->SetGreenDot(CanUpgradeSlot(static_cast<int>(kind), i) || (kind == Kind::GPU && noGPU));
+        }
+    }
+}
+
+// --- upgrade screens ---
+
+void EquipmentManager::CloneUpgradeEntries(CraftingEquipment equipment) {
+    const KindView view = View(equipment);
+    engine::GameObject* parent = *view.entryParent;
+    if (!parent || parent->childCount() < 1) return;
+    engine::GameObject* entryTemplate = parent->GetChild(0);
+    entryTemplate->SetActive(false);
+    for (int t = 0; t < EntryCount(equipment); ++t) {
+        engine::GameObject* entry = engine::Instantiate(entryTemplate, parent);
+        entry->SetActive(true);
+        if (auto* buy = entry->GetChild(view.buyButton) ? entry->GetChild(view.buyButton)->GetComponent<engine::Button>()
+                                                        : nullptr) {
+            buy->onClick.AddListener([self = engine::Ref<EquipmentManager>(this), equipment, t] {
+                if (self) self->Upgrade(equipment, t);
+            });
+        }
+    }
+}
+
+void EquipmentManager::UpdateUpgradeEntries(CraftingEquipment equipment) {
+    const KindView view = View(equipment);
+    engine::GameObject* parent = *view.entryParent;
+    if (!parent || parent->childCount() < 1) return;
+    parent->GetChild(0)->SetActive(false);
+    const auto& levels = *Levels(equipment);
+    const int highest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+    const std::string buy = std::to_string(view.buyButton);
+    for (int t = 0; t < EntryCount(equipment); ++t) {
+        engine::GameObject* entry = parent->GetChild(t + 1);
+        if (!entry) continue;
+        entry->SetActive(true);
+        const engine::BigInt price = GetPrice(equipment, t, true);
+        if (auto* gate = entry->GetComponent<ButtonInteractableThreshold>()) gate->moneyThreshold = price;
+        SetIcon(entry->GetChild(0), Entry(equipment, t).icon);
+        SetText(entry->GetChild(1), Translator::Translate(EntryName(equipment, t)));
+        const std::vector<std::string> stats = StatTexts(equipment, t);
+        for (std::size_t s = 0; s < stats.size(); ++s) SetText(entry->GetChild(3 + 2 * static_cast<int>(s)), stats[s]);
+        // Items two or more beyond the best one owned keep their price and time a surprise.
+        const bool hidden = t >= highest + 2;
+        SetText(entry->ChildAt(buy + "/0"), hidden ? "???" : NumberFormatter::FormatNumber(price, false, 3));
+        SetText(entry->ChildAt(buy + "/1"), hidden ? "???" : CraftingTimeText(Entry(equipment, t).craftingTime));
+    }
+}
+
+void EquipmentManager::OpenUpgrade(CraftingEquipment equipment, int index) {
+    const KindView view = View(equipment);
+    Show(*view.upgradeScreen, true);
+    engine::GameObject* parent = *view.entryParent;
+    engine::GameObject* scrollView = parent && parent->parent() ? parent->parent()->parent() : nullptr;
+    if (auto* scroll = scrollView ? scrollView->GetComponent<engine::ScrollRect>() : nullptr)
+        scroll->SetVerticalNormalizedPosition(1.0f);
+    currentEquipmentIndex = index;
+    if (!parent) return;
+    const auto& levels = *Levels(equipment);
+    const int level = index >= 0 && static_cast<std::size_t>(index) < levels.size() ? std::max(levels[index], 0) : 0;
+    for (int t = 0; t < EntryCount(equipment); ++t) {
+        engine::GameObject* entry = parent->GetChild(t + 1);
+        if (!entry) continue;
+        entry->SetActive(t >= level);
+        if (auto* gate = entry->GetComponent<ButtonInteractableThreshold>()) gate->preventBuy = t >= level + 1;
+    }
+}
+
+void EquipmentManager::OpenUpgradeGPU(int index) { OpenUpgrade(Kind::GPU, index); }
+void EquipmentManager::OpenUpgradePowerSupply(int index) { OpenUpgrade(Kind::PowerSupply, index); }
+void EquipmentManager::OpenUpgradeCooling(int index) { OpenUpgrade(Kind::Cooler, index); }
+
+// --- the inspector ---
+
+const std::vector<engine::Ref<engine::GameObject>>* EquipmentManager::InspectAnchors(int kind) const {
+    switch (kind) {
+        case 0: return &gpuAnchors;
+        case 1: return &powerSupplyAnchors;
+        case 2: return &coolingAnchors;
+        case BATTERY: return &batteryAnchors;
+        default: return nullptr;
+    }
+}
+
+std::vector<int> EquipmentManager::GetPossibleRackIndices() const {
+    std::vector<int> slots;
+    const int kind = currentInspectingEquipmentType;
+    if (kind >= 0 && kind <= 2) {
+        const auto equipment = static_cast<Kind>(kind);
+        for (int i = 0; i < static_cast<int>(Levels(equipment)->size()); ++i)
+            if (Installed(equipment, i)) slots.push_back(i);
+    } else if (kind == BATTERY) {
+        // One battery is always there, whatever the store says.
+        const int extra = std::max(PersistentDict::GetInt("extra_batteries"), 0);
+        for (int i = 0; i <= extra; ++i) slots.push_back(i);
+    }
+    return slots;
+}
+
+bool EquipmentManager::PlayerHasEquipmentInRack(int equipment) const {
+    if (equipment == BATTERY) return true;
+    if (equipment < 0 || equipment > 2) return false;
+    const auto kind = static_cast<Kind>(equipment);
+    for (int i = 0; i < static_cast<int>(Levels(kind)->size()); ++i)
+        if (Installed(kind, i)) return true;
+    return false;
+}
+
+void EquipmentManager::RaycastInspectEquipment(glm::vec2 mousePosition) {
+    if (isInspecting) return;
+    const auto hit = engine::Physics::RaycastFromScreen(mousePosition);
+    engine::GameObject* object = hit ? hit->gameObject() : nullptr;
+    if (!object) return;
+    if (const auto* rack = object->GetComponent<InspectionRack>()) {
+        if (!PlayerHasEquipmentInRack(rack->equipmentType)) return;
+        inspectingItemIndex = 0;
+        currentInspectingEquipmentType = rack->equipmentType;
+        SetIsInspecting(true);
+    } else if (const auto* station = object->GetComponent<CraftingRack>()) {
+        if (CraftingManager::instance) CraftingManager::instance->GoToCraft(station->craftingIndex, false);
+    }
+}
+
+void EquipmentManager::SetIsInspecting(bool inspect) {
+    isInspecting = inspect;
+    Show(inspectUI, inspect);
+    Show(stopInspectButton, inspect);
+    if (inspect) {
+        if (UIManager::instance && UIManager::instance->energyButton)
+            UIManager::instance->energyButton->gameObject()->SetActive(false);
+        UpdateInspectingObject();
+    } else if (currentInspectingObject) {
+        Discard(currentInspectingObject);
+        currentInspectingObject = nullptr;
+    }
+}
+
+void EquipmentManager::UpdateInspectingObject() {
+    inspectingScale = 1.0f;
+    if (inspectAnchor) {
+        inspectAnchor->transform.localScale = glm::vec3(1.0f);
+        inspectAnchor->transform.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    }
+    const Equipment* model = nullptr;
+    const int kind = currentInspectingEquipmentType;
+    if (kind >= 0 && kind <= 2) {
+        const std::vector<int> slots = GetPossibleRackIndices();
+        if (inspectingItemIndex < 0 || inspectingItemIndex >= static_cast<int>(slots.size())) return;
+        const auto equipment = static_cast<Kind>(kind);
+        const int level = (*Levels(equipment))[slots[inspectingItemIndex]];
+        if (engine::GameObject* prefab = Entry(equipment, EntryIndex(equipment, level)).prefab)
+            model = prefab->GetComponent<Equipment>();
+    } else if (kind == BATTERY && equipmentCatalog && equipmentCatalog->batteryPrefab) {
+        model = equipmentCatalog->batteryPrefab->GetComponent<Equipment>();
+    }
+    if (!model) return;
+
+    if (currentInspectingObject) Discard(currentInspectingObject);
+    engine::GameObject* holder = engine::GameObject::Create("InspectedItem");
+    currentInspectingObject = holder;
+    engine::GameObject* copy = engine::Instantiate(model->gameObject(), holder);
+    copy->SetActive(true);
+    // Scaled down to the turntable and centred on the model's middle (or its foot).
+    constexpr float kScale = 0.12f;
+    const engine::GameObject* centre = model->objectCenter ? model->objectCenter.Get() : model->bottomCenter.Get();
+    copy->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    copy->transform.localScale = glm::vec3(kScale);
+    copy->transform.localPosition = centre ? -kScale * centre->transform.localPosition : glm::vec3(0.0f);
+    if (inspectAnchor) holder->SetParent(inspectAnchor);
+    holder->transform.localPosition = glm::vec3(0.0f);
+    holder->transform.localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+void EquipmentManager::ChangeInspectingItemIndex(bool isNext) {
+    const int count = static_cast<int>(GetPossibleRackIndices().size());
+    // With nothing working left on the rack the turntable keeps what it shows.
+    if (count == 0) return;
+    if (isNext)
+        inspectingItemIndex = inspectingItemIndex + 1 >= count ? 0 : inspectingItemIndex + 1;
+    else
+        inspectingItemIndex = inspectingItemIndex - 1 < 0 ? count - 1 : inspectingItemIndex - 1;
+    UpdateInspectingObject();
+}
+
+void EquipmentManager::RotateInspector(float mouseX, float mouseY, float pinchValue) {
+    if (!isInspecting) return;
+    inspectingScale = std::clamp(inspectingScale + std::clamp(pinchValue, -200.0f, 200.0f) * 0.0042f, 0.5f, 5.0f);
+    if (!inspectAnchor) return;
+    inspectAnchor->transform.localScale = glm::vec3(inspectingScale);
+    inspectAnchor->transform.Rotate({0.0f, 1.0f, 0.0f}, -std::clamp(mouseX, -200.0f, 200.0f) * 0.2f);
+    if (engine::GameObject* holder = inspectAnchor->GetChild(0))
+        holder->transform.Rotate({0.0f, 0.0f, 1.0f}, std::clamp(mouseY, -200.0f, 200.0f) * 0.2f);
+}
+
+void EquipmentManager::UpdateInspect() {
+    if (!inspectVolume) return;
+    float& focalLength = inspectVolume->depthOfField.focalLength;
+    const float target = isInspecting ? 42.0f : 0.0f;
+    focalLength += (target - focalLength) * std::clamp(engine::Time::deltaTime * 5.0f, 0.0f, 1.0f);
+}
+
+void EquipmentManager::UpdateRacks() {
+    const engine::GameObject* highlighted = nullptr;
+    if (isInspecting) {
+        const std::vector<int> slots = GetPossibleRackIndices();
+        if (inspectingItemIndex >= static_cast<int>(slots.size())) inspectingItemIndex = 0;
+        const auto* anchors = InspectAnchors(currentInspectingEquipmentType);
+        if (!slots.empty() && anchors && inspectingItemIndex >= 0) {
+            const int slot = slots[inspectingItemIndex];
+            engine::GameObject* anchor = slot < static_cast<int>(anchors->size()) ? (*anchors)[slot].Get() : nullptr;
+            engine::GameObject* model = anchor ? anchor->GetChild(0) : nullptr;
+            if (model && (currentInspectingEquipmentType != BATTERY || model->activeSelf())) highlighted = model;
+        }
+    }
+    for (const auto* anchors : {&gpuAnchors, &powerSupplyAnchors, &coolingAnchors, &batteryAnchors}) {
+        for (const auto& anchor : *anchors) {
+            engine::GameObject* model = anchor ? anchor->GetChild(0) : nullptr;
+            if (!model) continue;
+            const glm::vec3 target = model == highlighted ? glm::vec3(0.0f, 0.0f, -1.0f) : glm::vec3(0.0f);
+            model->transform.localPosition = Ease(model->transform.localPosition, target);
+        }
+    }
 }

@@ -2,11 +2,14 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "crafting/CraftingManager.h"
 #include "economy/AllUpgrades.h"
 #include "platform/BigInt.h"
+#include "platform/gui/Image.h"
+#include "platform/render/PostProcessVolume.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
@@ -37,13 +40,63 @@ public:
     // The slot whose upgrade screen was opened last; every purchase is for it.
     int currentEquipmentIndex = 0;
 
-    // --- the inspector (its close-up and controls are still to come) ---
+    // --- rack models, slot cards and usage bars (set with the scene) ---
+    // Anchor i holds rack slot i's model as its first child.
+    std::vector<engine::Ref<engine::GameObject>> gpuAnchors;
+    std::vector<engine::Ref<engine::GameObject>> powerSupplyAnchors;
+    std::vector<engine::Ref<engine::GameObject>> coolingAnchors;
+    // Child 0 is the kind's slot card template; after creation, child i + 1 is slot i's card.
+    engine::Ref<engine::GameObject> gpuScrollParent;
+    engine::Ref<engine::GameObject> powerSupplyScrollParent;
+    engine::Ref<engine::GameObject> coolingScrollParent;
+    engine::Ref<engine::Image> gpuUsageBar;
+    engine::Ref<engine::Image> powerUsageBar;
+    engine::Ref<engine::Image> coolingUsageBar;
+
+    // --- upgrade screens (set with the scene) ---
+    // Child 0 is the kind's entry template; after creation, child t + 1 is
+    // catalogue entry t. The parent of its parent carries the screen's scroll view.
+    engine::Ref<engine::GameObject> gpuUpgradeScrollParent;
+    engine::Ref<engine::GameObject> powerSupplyUpgradeScrollParent;
+    engine::Ref<engine::GameObject> coolingUpgradeScrollParent;
+
+    // --- the inspector: a close-up of one working item of a rack on a turntable ---
+    static constexpr int BATTERY = 3;  // the inspector's kind for the battery rack
     bool isInspecting = false;
+    int currentInspectingEquipmentType = 0;  // the CraftingEquipment values, or BATTERY
+    int inspectingItemIndex = 0;             // position in GetPossibleRackIndices()
+    float inspectingScale = 1.0f;            // the turntable's zoom, 0.5 to 5
+    engine::Ref<engine::GameObject> currentInspectingObject;  // the holder of the shown model
+    // Set with the room: the turntable, the screen controls, the stop button,
+    // the volume whose depth of field blurs the room, and one anchor per
+    // battery place whose child 0 is that place's battery model.
+    engine::Ref<engine::GameObject> inspectAnchor;
+    engine::Ref<engine::GameObject> inspectUI;
+    engine::Ref<engine::GameObject> stopInspectButton;
+    engine::Ref<engine::PostProcessVolume> inspectVolume;
+    std::vector<engine::Ref<engine::GameObject>> batteryAnchors;
+
     bool IsInspecting() const { return isInspecting; }
-    // A tap on the room at a screen point; opens the inspector on a rack or selects a crafter station.
-    void RaycastInspectEquipment(glm::vec2 /*mousePosition*/) {}
-    // Turns and zooms the inspected item while the inspector is open.
-    void RotateInspector(float /*mouseX*/, float /*mouseY*/, float /*pinchValue*/) {}
+    // A tap on the room at a screen point: opens the inspector on a rack with a
+    // working item, or selects a crafter station. Does nothing while inspecting.
+    void RaycastInspectEquipment(glm::vec2 mousePosition);
+    // A drag while inspecting: turns the item (pixels) and zooms it (pinch distance change).
+    void RotateInspector(float mouseX, float mouseY, float pinchValue);
+    // The arrows: the next or previous working item of the inspected kind, wrapping round.
+    void ChangeInspectingItemIndex(bool isNext);
+    // Opens (on item inspectingItemIndex) or ends the inspection.
+    void SetIsInspecting(bool inspect);
+    // Whether a rack of this kind has something to show.
+    bool PlayerHasEquipmentInRack(int equipment) const;
+    // The rack slots of the inspected kind that hold a working item, ascending
+    // (for batteries, every owned battery place).
+    std::vector<int> GetPossibleRackIndices() const;
+    // Puts the current item's model on the turntable, with zoom and turn reset.
+    void UpdateInspectingObject();
+    // Eases the depth of field towards the inspector's state.
+    void UpdateInspect();
+    // Eases every rack model: the inspected one out of its rack, the others home.
+    void UpdateRacks();
 
     EquipmentManager();
 
@@ -85,16 +138,22 @@ public:
 
     // --- refreshes ---
     void UpdateAllEquipment();
-    // Rack models, slot cards and usage bar of one kind (filled in with the slot cards).
+    // Rack models, slot cards and usage bar of one kind.
     void UpdateGPUs();
     void UpdatePowerSupplies();
     void UpdateCooling();
-    // Prices and texts of the upgrade screens (filled in with the upgrade screens).
+    // Prices, stats and crafting times of every upgrade entry.
     void UpdateUpgradeCards();
+    // Shows the upgrade screen of rack slot `index` of a kind: the slot's next
+    // entry buyable, later ones locked, its current item and earlier ones hidden.
+    void OpenUpgradeGPU(int index);
+    void OpenUpgradePowerSupply(int index);
+    void OpenUpgradeCooling(int index);
     // Hides the three upgrade screens.
     void CloseUpgradeTabs();
 
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -108,6 +167,32 @@ private:
     bool Installed(CraftingEquipment equipment, int slot) const;
     bool SlotCanTakeNext(CraftingEquipment equipment, int slot, bool needsMoney) const;
     void Upgrade(CraftingEquipment equipment, int index);
+
+    // What the three kinds' views differ in.
+    struct KindView {
+        std::vector<engine::Ref<engine::GameObject>>* anchors;
+        engine::Ref<engine::GameObject>* cardParent;
+        engine::Ref<engine::Image>* usageBar;
+        engine::Ref<engine::GameObject>* upgradeScreen;
+        engine::Ref<engine::GameObject>* entryParent;
+        const char* stateButton;  // path in a slot card
+        int buyButton;            // child of an upgrade entry
+    };
+    KindView View(CraftingEquipment equipment);
+    // Stat labels of catalogue entry `index`, with research applied, as shown.
+    std::vector<std::string> StatTexts(CraftingEquipment equipment, int index) const;
+    const std::string& EntryName(CraftingEquipment equipment, int index) const;
+    void CloneSlotCards(CraftingEquipment equipment);
+    void CloneUpgradeEntries(CraftingEquipment equipment);
+    void OpenUpgrade(CraftingEquipment equipment, int index);
+    void UpdateKind(CraftingEquipment equipment);
+    void UpdateRackModels(CraftingEquipment equipment);
+    void UpdateSlotCards(CraftingEquipment equipment);
+    void UpdateUsageBar(CraftingEquipment equipment);
+    void UpdateUpgradeEntries(CraftingEquipment equipment);
+    void UpdateSlotDots();
+    // The anchors of an inspector kind, or null.
+    const std::vector<engine::Ref<engine::GameObject>>* InspectAnchors(int kind) const;
 
     IntList gpuLevels;
     IntList powerSupplyLevels;
