@@ -21,7 +21,11 @@
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
+#include "platform/gui/ContentSizeFitter.h"
 #include "platform/gui/EventSystem.h"
+#include "platform/gui/Image.h"
+#include "platform/gui/LayoutGroup.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
@@ -92,6 +96,27 @@ void BuildInspectorControls(GameObject* screens, EquipmentManager* rig) {
     rig->stopInspectButton = stop;
 }
 
+// Turns a sub-tab's list area into a vertical scroll view; returns its
+// content, which stacks the entries from the top.
+GameObject* ScrollList(GameObject* list) {
+    auto* scroll = list->AddComponent<engine::ScrollRect>();
+    GameObject* viewport = panel_kit::Fill("Viewport", list);
+    viewport->AddComponent<engine::Image>()->color = engine::Color::clear();  // drags between entries scroll too
+    GameObject* content = GameObject::Create("Content", viewport);
+    auto* rect = content->AddComponent<engine::RectTransform>();
+    rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect->pivot = {0.5f, 1.0f};
+    rect->sizeDelta = {0.0f, 0.0f};
+    auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
+    layout->spacing = 20.0f;
+    layout->padding = {0.0f, 0.0f, 10.0f, 10.0f};
+    layout->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = rect;
+    scroll->viewport = engine::RectTransform::Of(viewport);
+    return content;
+}
+
 void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
     struct KindParts {
         Kind kind;
@@ -110,7 +135,7 @@ void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
     };
     GameObject* screens = Require("Canvas/Screens/Upgrade/Screens");
     for (const KindParts& k : kinds) {
-        GameObject* list = Require(k.list);
+        GameObject* list = ScrollList(Require(k.list));
         BuildSlotCardTemplate(list, k.kind);
         *k.cards = list;
         UpgradeScreenParts parts = BuildUpgradeScreen(screens, k.kind);
@@ -177,7 +202,7 @@ void BuildGameScene() {
     BuildCraftingSlotButtons(Require("Canvas/Screens/Crafting/SlotButtons"), crafter);
     BuildCraftPanel(Require("Canvas/Screens/Crafting/Panel"), crafter);
     BuildEquipmentLists(rig, babysitter);
-    GameObject* researchList = Require("Canvas/Screens/Upgrade/Research/List");
+    GameObject* researchList = ScrollList(Require("Canvas/Screens/Upgrade/Research/List"));
     BuildResearchList(researchList);
     research->upgradeUIListParent = researchList;
     BuildShopContent(Require("Canvas/Screens/Shop/Normal/Scroll/Viewport/Content"), shop);
@@ -186,7 +211,7 @@ void BuildGameScene() {
     // The room's touch input and the screens over everything else.
     BuildRoomInput(canvas, events, room.panAnchor, room.root, templates);
     BuildAmountPopups(templates, ui);
-    GameObject* settings = BuildSettingsContent(canvas, languages, feedback, player);
+    GameObject* settings = BuildSettingsContent(Require("Canvas/Popups"), languages, feedback, player);
     BuildSettingsButton(Require("Canvas/Screens/Home"), settings);
     BuildWelcomeBackScreen(canvas, player);
     BuildTutorial(canvas, babysitter);

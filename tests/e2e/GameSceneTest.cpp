@@ -1,16 +1,114 @@
+// The shipped scene on the test host, played through its real buttons.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "backend/headless/HeadlessHost.h"
 #include "content/GameScene.h"
+#include "crafting/CraftingButton.h"
+#include "crafting/CraftingManager.h"
+#include "economy/Equipment.h"
+#include "economy/EquipmentManager.h"
+#include "economy/MoneyManager.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/scene/World.h"
 #include "store/PersistentDict.h"
 
 namespace {
 
-TEST(GameScene, BuildsAndRuns) {
+using Kind = CraftingManager::CraftingEquipment;
+
+class GameSceneTest : public ::testing::Test {
+protected:
     engine::HeadlessHost host;
-    host.Load(BuildGameScene);
+
+    void SetUp() override { host.Load(BuildGameScene); }
+
+    // Past the screen controller's warm-up behind the loading cover.
+    void WarmUp() { host.Step(1.0f / 60.0f, 30); }
+
+    // Taps the middle of a GUI object that has no path of its own (list clones
+    // share their template's name).
+    void TapCentre(const engine::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        const engine::Rect r = engine::RectTransform::Of(o)->GetScreenRect();
+        host.Tap(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+    }
+
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const auto& line : host.logLines())
+            if (line.level == engine::LogLevel::Error) out.push_back(line.text);
+        return out;
+    }
+
+    static std::string ModelOn(const engine::Ref<engine::GameObject>& anchor) {
+        if (!anchor || anchor->childCount() == 0) return "";
+        auto* equipment = anchor->GetChild(0)->GetComponent<Equipment>();
+        return equipment ? equipment->uniqueEquipmentID : "?";
+    }
+};
+
+TEST_F(GameSceneTest, RunsTenSecondsWithoutAnError) {
     host.Step(1.0f / 60.0f, 600);
-    for (const auto& line : host.logLines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_EQ(engine::World::Get().Find("Canvas/Loading")->activeSelf(), false);
+}
+
+TEST_F(GameSceneTest, ANewGameHasTheStartingGoldAndOneSupplyAndOneCooler) {
+    WarmUp();
+    EquipmentManager* rig = EquipmentManager::instance;
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(PersistentDict::GetInt("gold"), 100);
+    EXPECT_EQ(MoneyManager::instance->GetMoney(), engine::BigInt(0));
+    EXPECT_EQ(*rig->GPULevels(), (std::vector<int>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(*rig->PowerSupplyLevels(), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(*rig->CoolingLevels(), (std::vector<int>{1, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(rig->PlayerHasNoGPUs());
+
+    // The room shows what is installed: the first supply and cooler, no card.
+    ASSERT_EQ(rig->gpuAnchors.size(), 6u);
+    EXPECT_EQ(ModelOn(rig->powerSupplyAnchors[0]), rig->equipmentCatalog->powerSupplyTypes[0].prefabId);
+    EXPECT_EQ(ModelOn(rig->coolingAnchors[0]), rig->equipmentCatalog->coolingTypes[0].prefabId);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(rig->gpuAnchors[i]->activeSelf()) << "card slot " << i;
+    for (int i = 1; i < 6; ++i) EXPECT_FALSE(rig->powerSupplyAnchors[i]->activeSelf()) << "supply slot " << i;
+}
+
+TEST_F(GameSceneTest, TheFirstCardIsBoughtCraftedCollectedAndEarns) {
+    WarmUp();
+    EquipmentManager* rig = EquipmentManager::instance;
+    CraftingManager* crafter = CraftingManager::instance;
+    ASSERT_TRUE(host.TapObject("Canvas/Tutorial/Hint0/Bubble"));
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Upgrade"));
+
+    // Slot 0's card on the GPU sub-tab, then entry 0 of its upgrade screen: the first card is free.
+    const engine::GameObject* card = rig->gpuScrollParent->GetChild(1);
+    TapCentre(card->GetChild(1)->GetChild(1));
+    ASSERT_TRUE(rig->gpuUpgradeScreen->activeInHierarchy());
+    TapCentre(rig->gpuUpgradeScrollParent->GetChild(1)->GetChild(8));
+    EXPECT_EQ((*rig->GPULevels())[0], 1);
+    EXPECT_FALSE(rig->gpuUpgradeScreen->activeSelf());
+    ASSERT_TRUE(crafter->GetEquipmentInCrafting(Kind::GPU, 0));
+    EXPECT_EQ(rig->GetGPUMoneyRate(), 0.0);  // nothing earns while it is built
+
+    // On the Crafting tab: its slot, then collect once the craft is done.
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Crafting"));
+    const int slot = crafter->GetCraftingIndex(Kind::GPU, 0);
+    ASSERT_GE(slot, 0);
+    TapCentre(crafter->craftingButtons[slot]->gameObject());
+    EXPECT_EQ(crafter->CurrentCraftingIndex(), slot);
+    host.Run(static_cast<float>(rig->equipmentCatalog->gpuTypes[0].craftingTime) + 1.0f);
+    ASSERT_TRUE(crafter->FinishedCraftExists());
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Crafting/Panel/Collect"));
+    EXPECT_FALSE(crafter->GetEquipmentInCrafting(Kind::GPU, 0));
+    EXPECT_EQ(ModelOn(rig->gpuAnchors[0]), rig->equipmentCatalog->gpuTypes[0].prefabId);
+
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Home"));
+    const engine::BigInt before = MoneyManager::instance->GetMoney();
+    host.Run(5.0f);
+    EXPECT_GT(MoneyManager::instance->GetMoney(), before);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
 }  // namespace
