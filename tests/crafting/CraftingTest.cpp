@@ -44,6 +44,8 @@ TEST_F(CraftingTest, TheKindIsPartOfTheKeyAndFreeSlotsMatchNothing) {
 }
 
 TEST_F(CraftingTest, ACraftFinishesAfterItsTimeAndNeverRunsOver) {
+    // The warm-up opens the Crafting tab once, which advances crafts by a frame of its own.
+    host.Step(0.25f, 20);
     crafter->AddCraft(Kind::GPU, 0, 100);
     host.Step(0.25f, 399);
     EXPECT_FALSE(crafter->FinishedCraftExists());
@@ -56,7 +58,10 @@ TEST_F(CraftingTest, ACraftFinishesAfterItsTimeAndNeverRunsOver) {
 }
 
 TEST_F(CraftingTest, TheEnergyMultiplierSpeedsCraftingUp) {
+    host.Step(0.25f, 20);
     crafter->AddCraft(Kind::GPU, 0, 100);
+    // Hold the multiplier where the test puts it: the screen controller would let it decay.
+    ui->SetEnabled(false);
     ui->effectiveEnergyMultiplier = 4.0f;
     host.Step(0.25f, 100);
     EXPECT_TRUE(crafter->FinishedCraftExists());
