@@ -11,6 +11,7 @@
 #include "platform/scene/GameObject.h"
 #include "state/CheatDetection.h"
 #include "state/PlayerData.h"
+#include "text/TextTranslator.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -53,9 +54,15 @@ Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color
     return text;
 }
 
+// A caption whose fixed English words translate themselves.
+Text* Translated(Text* text) {
+    text->gameObject()->AddComponent<TextTranslator>();
+    return text;
+}
+
 // A hidden element over the whole parent whose dim backdrop swallows taps on
 // what lies behind. Its child 0 is the panel, which starts with a title
-// (child 0) and a line of explanation (child 1).
+// (child 0) and a line of explanation (child 1), both translated.
 GameObject* Cover(const char* name, GameObject* parent, glm::vec2 panelSize, Color panelColor, const char* title,
                   const char* message) {
     GameObject* screen = GameObject::Create(name, parent);
@@ -66,14 +73,14 @@ GameObject* Cover(const char* name, GameObject* parent, glm::vec2 panelSize, Col
     GameObject* panel = Place("Panel", screen, {0.0f, 0.0f}, panelSize);
     panel->AddComponent<Image>()->color = panelColor;
     const float top = panelSize.y * 0.5f;
-    Caption(Place("Title", panel, {0.0f, top - 100.0f}, {820.0f, 110.0f}), title, 60, Color::white(),
-            engine::FontStyle::Bold);
-    Caption(Place("Message", panel, {0.0f, top - 220.0f}, {820.0f, 120.0f}), message, 36, kMuted);
+    Translated(Caption(Place("Title", panel, {0.0f, top - 100.0f}, {820.0f, 110.0f}), title, 60, Color::white(),
+                       engine::FontStyle::Bold));
+    Translated(Caption(Place("Message", panel, {0.0f, top - 220.0f}, {820.0f, 120.0f}), message, 36, kMuted));
     screen->SetActive(false);
     return screen;
 }
 
-// A button with a face colour and a label, bound by the scene to `onClick`.
+// A button with a face colour and a label (child 0), bound by the scene to `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, glm::vec2 centre, glm::vec2 size,
                          const std::string& label, Color face, std::function<void()> onClick) {
     GameObject* o = Place(name, parent, centre, size);
@@ -81,6 +88,14 @@ GameObject* ActionButton(const char* name, GameObject* parent, glm::vec2 centre,
     o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
     Caption(Place("Label", o, {0.0f, 0.0f}, size - glm::vec2(24.0f, 16.0f)), label, 44, Color::white(),
             engine::FontStyle::Bold);
+    return o;
+}
+
+// A player-facing button: its label translates itself. The debug buttons stay English.
+GameObject* TranslatedButton(const char* name, GameObject* parent, glm::vec2 centre, glm::vec2 size,
+                             const std::string& label, Color face, std::function<void()> onClick) {
+    GameObject* o = ActionButton(name, parent, centre, size, label, face, std::move(onClick));
+    o->GetChild(0)->AddComponent<TextTranslator>();
     return o;
 }
 
@@ -101,10 +116,10 @@ GameObject* BuildWelcomeBackScreen(GameObject* parent, PlayerData* player) {
             ->AddComponent<Image>()
             ->color = kBattery;
 
-    ActionButton("Collect", panel, {-200.0f, -340.0f}, {360.0f, 140.0f}, "Collect", kAction, [owner] {
+    TranslatedButton("Collect", panel, {-200.0f, -340.0f}, {360.0f, 140.0f}, "Collect", kAction, [owner] {
         if (owner) owner->DismissWelcomeBackScreen();
     });
-    ActionButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAd, [owner] {
+    TranslatedButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAd, [owner] {
         if (owner) owner->DoubleWelcomeBackReward();
     });
 
@@ -120,7 +135,7 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
 
     Text* countdown = Caption(Place("Countdown", panel, {0.0f, 0.0f}, {820.0f, 140.0f}), "", 80, Color::white(),
                               engine::FontStyle::Bold);
-    ActionButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kAction, [owner] {
+    TranslatedButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kAction, [owner] {
         if (owner) owner->ResetPunishment();
     });
 

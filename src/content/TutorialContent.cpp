@@ -10,6 +10,7 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
+#include "text/TextTranslator.h"
 #include "ui/Babysitter.h"
 
 using engine::Color;
@@ -97,6 +98,7 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
         text->fontSize = 44;
         text->alignment = engine::TextAnchor::MiddleCenter;
         text->raycastTarget = false;
+        label->AddComponent<TextTranslator>();
 
         if (hint.arrow != Arrow::None) {
             GameObject* arrowHolder = GameObject::Create("ArrowHolder", holder);
