@@ -55,9 +55,23 @@ void MakeEquipment(GameObject* root, const std::string& id) {
     equipment->uniqueEquipmentID = id;
     GameObject* foot = GameObject::Create("BottomCenter", root);
     foot->transform.localPosition = {0.0f, -HALF_HEIGHT, 0.0f};
+    // The crafter turns its holder by the foot's rotation: the same face forward as in a rack.
+    foot->transform.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
     foot->transform.localScale = glm::vec3(Models::CRAFTER_SCALE / 2.5f);
     equipment->bottomCenter = foot;
     equipment->objectCenter = GameObject::Create("ObjectCenter", root);
+}
+
+// A model's root and the group its parts hang in. The parts are laid out
+// facing -Z with their long side along X; the group turns them to face +X,
+// the side the inspector's turntable shows the player, and the root turns
+// them back for the racks, which place a copy with the template's own rotation.
+GameObject* ModelRoot(GameObject* parent, const std::string& id, GameObject*& body) {
+    GameObject* root = GameObject::Create(id, parent);
+    root->transform.SetLocalEulerAngles({0.0f, 90.0f, 0.0f});
+    body = GameObject::Create("Body", root);
+    body->transform.SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+    return root;
 }
 
 void Spin(GameObject* root, const std::vector<GameObject*>& rotors, float speed) {
@@ -87,8 +101,9 @@ Material Models::Surface(Color color, Color emission) {
 }
 
 GameObject* Models::BuildGPU(GameObject* parent, const std::string& id, Color accent, int tier) {
-    GameObject* root = GameObject::Create(id, parent);
-    ModelBuilder mb(root);
+    GameObject* body = nullptr;
+    GameObject* root = ModelRoot(parent, id, body);
+    ModelBuilder mb(body);
     const int fans = tier < 2 ? 1 : tier < 7 ? 2 : 3;
     const float glow = 0.25f + 0.05f * static_cast<float>(std::min(tier, 13));
 
@@ -106,7 +121,7 @@ GameObject* Models::BuildGPU(GameObject* parent, const std::string& id, Color ac
     const float radius = std::min(0.68f, 2.4f / static_cast<float>(fans) - 0.12f);
     for (int i = 0; i < fans; ++i) {
         const float x = FanX(i, fans, 4.8f);
-        rotors.push_back(Fan(mb, root, {x - 0.05f, -0.05f, -0.3f}, radius, accent, 7));
+        rotors.push_back(Fan(mb, body, {x - 0.05f, -0.05f, -0.3f}, radius, accent, 7));
     }
     Spin(root, rotors, 360.0f);
     MakeEquipment(root, id);
@@ -114,18 +129,19 @@ GameObject* Models::BuildGPU(GameObject* parent, const std::string& id, Color ac
 }
 
 GameObject* Models::BuildPowerSupply(GameObject* parent, const std::string& id, Color accent, int tier) {
-    GameObject* root = GameObject::Create(id, parent);
-    ModelBuilder mb(root);
-    const Color body = Mix(kShroud, accent, 0.35f);
-    mb.Box("Case", Surface(body), glm::vec3(0.0f), {5.0f, 1.6f, 2.0f});
-    mb.Box("Face", Surface(Scale(body, 0.7f)), {0.0f, 0.0f, -1.01f}, {4.8f, 1.4f, 0.04f});
+    GameObject* body = nullptr;
+    GameObject* root = ModelRoot(parent, id, body);
+    ModelBuilder mb(body);
+    const Color casing = Mix(kShroud, accent, 0.35f);
+    mb.Box("Case", Surface(casing), glm::vec3(0.0f), {5.0f, 1.6f, 2.0f});
+    mb.Box("Face", Surface(Scale(casing, 0.7f)), {0.0f, 0.0f, -1.01f}, {4.8f, 1.4f, 0.04f});
     mb.Box("Label", Surface(accent), {1.2f, 0.45f, -1.04f}, {2.0f, 0.3f, 0.02f});
     // Sockets and the switch on the right, the fan grille on the left.
     mb.Box("Socket", Surface(kFrame), {1.0f, -0.25f, -1.05f}, {0.7f, 0.5f, 0.04f});
     mb.Box("Switch", Surface(Color::FromBytes(200, 40, 40)), {1.9f, -0.25f, -1.06f}, {0.3f, 0.45f, 0.06f});
     const Color led = tier >= 4 ? Color::FromBytes(255, 200, 60) : Color::FromBytes(80, 255, 120);
     mb.Box("Led", Surface(Color::black(), led), {2.2f, 0.45f, -1.05f}, {0.14f, 0.14f, 0.03f});
-    std::vector<GameObject*> rotors{Fan(mb, root, {-1.3f, 0.0f, -1.04f}, 0.62f, kMetal, 9)};
+    std::vector<GameObject*> rotors{Fan(mb, body, {-1.3f, 0.0f, -1.04f}, 0.62f, kMetal, 9)};
     for (int g = 0; g < 5; ++g)
         mb.Box("Grille", Surface(kMetal), {-1.3f, -0.5f + 0.25f * g, -1.12f}, {1.4f, 0.03f, 0.03f});
     // Bigger supplies carry heavier cables out of their back.
@@ -137,8 +153,9 @@ GameObject* Models::BuildPowerSupply(GameObject* parent, const std::string& id, 
 }
 
 GameObject* Models::BuildCooler(GameObject* parent, const std::string& id, Color accent, int tier) {
-    GameObject* root = GameObject::Create(id, parent);
-    ModelBuilder mb(root);
+    GameObject* body = nullptr;
+    GameObject* root = ModelRoot(parent, id, body);
+    ModelBuilder mb(body);
     mb.Box("Frame", Surface(Color::FromBytes(210, 218, 228)), glm::vec3(0.0f), {5.0f, 1.6f, 1.6f});
     mb.Box("Face", Surface(kFrame), {0.0f, 0.0f, -0.81f}, {4.8f, 1.42f, 0.03f});
     const int fans = tier < 3 ? 2 : 3;
@@ -148,7 +165,7 @@ GameObject* Models::BuildCooler(GameObject* parent, const std::string& id, Color
         const float x = FanX(i, fans, 4.7f);
         mb.Cylinder("Trim", Surface(accent, Scale(accent, 0.35f)), {x, 0.0f, -0.83f}, radius + 0.08f, 0.02f,
                     {90.0f, 0.0f, 0.0f});
-        rotors.push_back(Fan(mb, root, {x, 0.0f, -0.86f}, radius, Color::FromBytes(235, 240, 248), 9));
+        rotors.push_back(Fan(mb, body, {x, 0.0f, -0.86f}, radius, Color::FromBytes(235, 240, 248), 9));
     }
     // Cold pipes along the top; later tiers have more of them.
     for (int p = 0; p < 2 + tier / 2; ++p)
@@ -160,8 +177,9 @@ GameObject* Models::BuildCooler(GameObject* parent, const std::string& id, Color
 }
 
 GameObject* Models::BuildBattery(GameObject* parent, const std::string& id) {
-    GameObject* root = GameObject::Create(id, parent);
-    ModelBuilder mb(root);
+    GameObject* body = nullptr;
+    GameObject* root = ModelRoot(parent, id, body);
+    ModelBuilder mb(body);
     const Color green = Color::FromBytes(70, 230, 110);
     mb.Box("Body", Surface(Color::FromBytes(40, 70, 110)), glm::vec3(0.0f), {2.2f, 1.6f, 1.2f});
     mb.Box("Band", Surface(Color::FromBytes(245, 196, 50)), {0.0f, 0.55f, 0.0f}, {2.24f, 0.16f, 1.24f});

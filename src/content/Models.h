@@ -13,10 +13,11 @@ class AllUpgrades;
 // is a template: an object tree with an Equipment component on its root that
 // the rig, the crafter and the inspector clone.
 //
-// Model space: a model stands on its foot point (Equipment.bottomCenter) and
-// faces -Z, the side a rack slot shows to the room; one model unit is a
-// rack anchor's unit (the racks scale their anchors to fit). The fans of a
-// model spin with its FanScript.
+// Model space: a model stands on its foot point (Equipment.bottomCenter) with
+// its front, where the fans are, to +X: the side the inspector's turntable
+// shows. The template's own rotation turns the front to -Z, the side a rack
+// slot shows to the room. One model unit is a rack anchor's unit (the racks
+// scale their anchors to fit). The fans of a model spin with its FanScript.
 class Models {
 public:
     Models() = delete;

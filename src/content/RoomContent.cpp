@@ -56,10 +56,15 @@ constexpr float kBatteryScale = 0.13f;
 
 // The crafter's stations, each framed by its station camera pose and all by
 // the crafting overview.
+// Their tops stand at different heights, so each sits just above the
+// selected slot's panel in its own view.
 const glm::vec3 kStations[Room::STATIONS] = {
-    {-10.9f, 1.0f, -2.2f}, {-11.35f, 1.0f, -0.45f}, {-12.1f, 1.0f, -0.75f}, {-12.5f, 1.0f, 0.5f}, {-12.6f, 1.0f, 2.1f},
+    {-11.02f, 1.26f, -2.26f}, {-10.71f, 1.63f, -1.31f}, {-12.06f, 1.45f, -1.02f},
+    {-12.16f, 1.45f, -0.09f}, {-11.40f, 2.12f, -0.03f},
 };
 constexpr float kStationYaw = -36.0f;
+
+Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 GameObject* Lamp(GameObject* parent, const std::string& name, glm::vec3 at, Color color, float intensity,
                  float range) {
@@ -127,32 +132,57 @@ void BuildShell(GameObject* room) {
         mb.Add("Star", engine::Mesh::Sphere(0.5f), Surface(Color::black(), Color::FromBytes(255, 250, 220)),
                {winLeft + 0.3f + 0.37f * s, 4.3f + 0.35f * std::sin(s * 2.3f), kRoomBack + 5.8f}, glm::vec3(0.0f),
                glm::vec3(0.05f));
-    GameObject* snow = GameObject::Create("Snow", room);
-    snow->transform.localPosition = {wx, 6.0f, kRoomBack + 1.5f};
-    snow->transform.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
-    auto* flakes = snow->AddComponent<engine::ParticleSystem>();
-    flakes->emissionRate = 30.0f;
-    flakes->startLifetime = 7.0f;
-    flakes->startSpeed = 0.5f;
-    flakes->startSize = 0.06f;
-    flakes->angle = 20.0f;
-    flakes->radius = 2.2f;
-    flakes->startColor = Color(1.0f, 1.0f, 1.0f, 0.9f);
+    for (int e = -1; e <= 1; ++e) {
+        GameObject* snow = GameObject::Create("Snow", room);
+        snow->transform.localPosition = {wx + 1.1f * e, 6.2f, kRoomBack + 1.2f + 0.6f * e};
+        snow->transform.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+        auto* flakes = snow->AddComponent<engine::ParticleSystem>();
+        flakes->emissionRate = 14.0f;
+        flakes->startLifetime = 9.0f;
+        flakes->startSpeed = 0.45f;
+        flakes->startSize = 0.05f;
+        flakes->angle = 12.0f;
+        flakes->radius = 0.9f;
+        flakes->startColor = Color(1.0f, 1.0f, 1.0f, 0.9f);
+    }
     Lamp(room, "Moonlight", {wx, 3.6f, kRoomBack - 0.6f}, Color::FromBytes(120, 150, 255), 0.7f, 6.0f);
 
     // Skirting, a cable tray along the ceiling and the pendant lamps.
     mb.Box("SkirtingBack", Surface(kSkirting), {cx, 0.08f, kRoomBack - 0.02f}, {width, 0.16f, 0.04f});
     mb.Box("SkirtingLeft", Surface(kSkirting), {kRoomLeft + 0.02f, 0.08f, cz}, {0.04f, 0.16f, depth});
-    mb.Box("CableTray", Surface(Color::FromBytes(120, 126, 138)), {-7.0f, 4.6f, -3.1f}, {3.4f, 0.08f, 0.5f});
-    for (int c = 0; c < 3; ++c) {
-        mb.Box("Cable", Surface(Color::FromBytes(40 + 60 * c, 60, 150 - 40 * c)), {-7.0f, 4.66f, -3.25f + 0.15f * c},
-               {3.3f, 0.05f, 0.06f});
-        mb.Box("Drop", Surface(Color::FromBytes(40 + 60 * c, 60, 150 - 40 * c)), {kRackX[c], 3.65f, -2.8f},
-               {0.05f, 2.0f, 0.05f});
+    mb.Box("CableTray", Surface(Color::FromBytes(120, 126, 138)), {-7.0f, 5.0f, -2.9f}, {3.4f, 0.05f, 0.22f});
+    for (int c = 0; c < 3; ++c)
+        mb.Box("Cable", Surface(Color::FromBytes(40 + 60 * c, 60, 150 - 40 * c)), {kRackX[c] + 0.3f, 3.83f, -2.85f},
+               {0.04f, 2.35f, 0.04f});
+    // Glowing ceiling panels over the room, a lamp over the racks and one over the crafter.
+    for (int k = 0; k < 2; ++k) {
+        mb.Box("CeilingPanel", Surface(kLampWarm, Scale(kLampWarm, 0.8f)), {-7.0f, kCeilingHeight - 0.02f, -7.5f + 3.2f * k},
+               {1.6f, 0.04f, 0.6f});
+        Lamp(room, "CeilingLight", {-7.0f, 4.2f, -7.0f + 3.2f * k}, kLampWarm, 0.75f, 8.5f);
     }
-    PendantLamp(mb, room, {-7.0f, 4.1f, -5.2f});
     PendantLamp(mb, room, {-7.0f, 4.3f, -0.5f});
-    PendantLamp(mb, room, {-11.8f, 3.8f, -0.2f});
+    PendantLamp(mb, room, {-11.6f, 3.9f, -1.2f});
+
+    // Over the crafter, on the back wall: a dashboard of the rig's load and a shelf of spare parts.
+    const float wall = kRoomBack - 0.05f;
+    mb.Box("Dashboard", Surface(kRackBody), {-10.6f, 2.5f, wall}, {2.6f, 1.5f, 0.06f});
+    mb.Box("DashboardScreen", Surface(Color::black(), Color::FromBytes(16, 44, 52)), {-10.6f, 2.5f, wall - 0.04f},
+           {2.4f, 1.3f, 0.02f});
+    for (int b = 0; b < 7; ++b) {
+        const float h = 0.25f + 0.12f * static_cast<float>((b * 5) % 7);
+        const Color glow = b % 3 == 2 ? Color::FromBytes(255, 180, 60) : Color::FromBytes(80, 230, 140);
+        mb.Box("Bar", Surface(Color::black(), glow), {-11.5f + 0.3f * b, 1.95f + h / 2.0f, wall - 0.06f},
+               {0.18f, h, 0.02f});
+    }
+    mb.Box("Trend", Surface(Color::black(), Color::FromBytes(90, 190, 255)), {-10.6f, 3.0f, wall - 0.06f},
+           {2.2f, 0.03f, 0.02f}, {0.0f, 0.0f, 8.0f});
+    for (int shelf = 0; shelf < 3; ++shelf) {
+        const float y = 0.7f + 0.8f * shelf;
+        mb.Box("Shelf", Surface(Color::FromBytes(120, 86, 60)), {-8.8f, y, wall - 0.25f}, {1.2f, 0.05f, 0.45f});
+        for (int k = 0; k < 3; ++k)
+            mb.Box("Box", Surface(Color::FromBytes(150 + 30 * ((shelf + k) % 3), 110 + 20 * k, 70)),
+                   {-9.2f + 0.4f * k, y + 0.17f, wall - 0.25f}, {0.3f, 0.3f - 0.05f * ((shelf + k) % 2), 0.32f});
+    }
 
     // A little life in the corners: a plant and a desk with a glowing monitor.
     mb.Cylinder("Pot", Surface(Color::FromBytes(170, 90, 60)), {-4.5f, 0.25f, -3.6f}, 0.22f, 0.5f);
@@ -232,26 +262,34 @@ void BuildCrafter(GameObject* room, Room& out) {
     GameObject* crafter = GameObject::Create("Crafter", room);
     ModelBuilder mb(crafter);
     out.crafter = crafter;
-    mb.Box("Platform", Surface(Color::FromBytes(58, 62, 74)), {-11.8f, 0.04f, -0.05f}, {2.9f, 0.08f, 5.6f});
-    mb.Box("Stripe", Surface(Color::FromBytes(240, 190, 40)), {-11.8f, 0.041f, -0.05f}, {3.0f, 0.08f, 5.7f});
-    // The control console behind the stations.
-    mb.Box("Console", Surface(kRackBody), {-13.7f, 0.8f, 0.0f}, {0.6f, 1.6f, 4.8f});
+    const Color steel = Color::FromBytes(84, 90, 104);
+    const Color amber = Color::FromBytes(255, 150, 50);
+    mb.Box("Stripe", Surface(Color::FromBytes(240, 190, 40)), {-11.6f, 0.03f, -1.1f}, {3.2f, 0.06f, 3.6f});
+    mb.Box("Platform", Surface(Color::FromBytes(58, 62, 74)), {-11.6f, 0.05f, -1.1f}, {3.0f, 0.1f, 3.4f});
+    // The fabricator's body behind the stations: displays, and a pipe to each station.
+    mb.Box("Body", Surface(kRackBody), {-13.0f, 1.3f, -1.1f}, {0.8f, 2.6f, 3.4f});
+    mb.Box("Hood", Surface(steel), {-12.85f, 2.68f, -1.1f}, {1.1f, 0.16f, 3.6f});
     for (int s = 0; s < 3; ++s)
         mb.Box("Display", Surface(Color::black(), Color::FromBytes(40, 200 - 30 * s, 160 + 30 * s)),
-               {-13.39f, 1.2f, -1.5f + 1.5f * s}, {0.02f, 0.5f, 1.0f});
+               {-12.59f, 1.9f, -2.2f + 1.1f * s}, {0.02f, 0.5f, 0.9f});
+    mb.Box("Vent", Surface(Color::black(), amber), {-12.59f, 0.5f, -1.1f}, {0.02f, 0.08f, 3.0f});
     for (int i = 0; i < Room::STATIONS; ++i) {
-        // The station's origin is where its model stands, on top of the
-        // pedestal; it is turned a little past its camera for a three-quarter view.
+        // The station's origin is where its model stands, on top of its column;
+        // it is turned a little past its camera for a three-quarter view.
+        const float height = kStations[i].y;
         GameObject* station = mb.Group("Station" + std::to_string(i), kStations[i], {0.0f, kStationYaw, 0.0f});
-        mb.Cylinder("Pedestal", Surface(Color::FromBytes(84, 90, 104)), {0.0f, -0.5f, 0.0f}, 0.3f, 1.0f,
+        mb.Cylinder("Column", Surface(steel), {0.0f, -height / 2.0f, 0.0f}, 0.26f, height, glm::vec3(0.0f),
+                    station);
+        mb.Cylinder("Glow", Surface(Color::black(), amber), {0.0f, -0.18f, 0.0f}, 0.27f, 0.05f, glm::vec3(0.0f),
+                    station);
+        mb.Cylinder("Plate", Surface(Color::FromBytes(150, 156, 170)), {0.0f, -0.015f, 0.0f}, 0.34f, 0.03f,
                     glm::vec3(0.0f), station);
-        mb.Cylinder("Glow", Surface(Color::black(), Color::FromBytes(255, 150, 50)), {0.0f, -0.18f, 0.0f}, 0.305f,
-                    0.05f, glm::vec3(0.0f), station);
-        mb.Cylinder("Plate", Surface(Color::FromBytes(150, 156, 170)), {0.0f, -0.015f, 0.0f}, 0.36f, 0.03f,
-                    glm::vec3(0.0f), station);
+        const glm::vec3 toBody = glm::vec3(-12.6f, 0.6f, kStations[i].z) - glm::vec3(kStations[i].x, 0.6f, kStations[i].z);
+        mb.Box("Pipe", Surface(Color::FromBytes(120, 126, 138)),
+               glm::vec3(kStations[i].x, 0.6f, kStations[i].z) + toBody * 0.5f, {std::abs(toBody.x), 0.08f, 0.08f});
         auto* collider = station->AddComponent<engine::BoxCollider>();
-        collider->center = {0.0f, -0.35f, 0.0f};
-        collider->size = {0.9f, 1.3f, 0.9f};
+        collider->center = {0.0f, -height / 2.0f + 0.15f, 0.0f};
+        collider->size = {0.8f, height + 0.3f, 0.8f};
         station->AddComponent<CraftingRack>()->craftingIndex = i;
         out.stationColliders.push_back(station);
         out.arms.push_back(BuildCrafterArms(station));
@@ -286,7 +324,7 @@ void BuildCamera(Room& out) {
     out.panAnchor = GameObject::Create("PanAnchor", out.cameraRig);
     GameObject* cam = GameObject::Create("Main Camera", out.panAnchor);
     out.camera = cam->AddComponent<engine::Camera>();
-    out.camera->fieldOfView = 62.0f;
+    out.camera->fieldOfView = 68.0f;
     out.camera->nearClipPlane = 0.1f;
     out.camera->farClipPlane = 60.0f;
     out.camera->clearColor = Color::FromBytes(14, 16, 24);
