@@ -12,6 +12,11 @@
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneQuery.h"
+#include "services/AdmobInit.h"
+#include "state/PlayerData.h"
+#include "ui/WarningLight.h"
 #include "platform/scene/World.h"
 #include "store/PersistentDict.h"
 
@@ -42,6 +47,15 @@ protected:
             if (line.level == engine::LogLevel::Error) out.push_back(line.text);
         return out;
     }
+
+    // Taps the room where a world point shows on screen.
+    void TapRoom(const glm::vec3& world) {
+        const glm::vec3 p = engine::Camera::main()->WorldToScreenPoint(world);
+        ASSERT_GT(p.z, 0.0f);
+        host.Tap(p.x, p.y);
+    }
+
+    static glm::vec3 Centre(const engine::Ref<engine::GameObject>& o) { return o->transform.position(); }
 
     static std::string ModelOn(const engine::Ref<engine::GameObject>& anchor) {
         if (!anchor || anchor->childCount() == 0) return "";
@@ -108,6 +122,66 @@ TEST_F(GameSceneTest, TheFirstCardIsBoughtCraftedCollectedAndEarns) {
     const engine::BigInt before = MoneyManager::instance->GetMoney();
     host.Run(5.0f);
     EXPECT_GT(MoneyManager::instance->GetMoney(), before);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(GameSceneTest, ATapOnTheRoomInspectsARackOrSelectsAStation) {
+    WarmUp();
+    PersistentDict::SetInt("tutorial_step", 8, false);
+    EquipmentManager* rig = EquipmentManager::instance;
+    // The supply rack holds its first item; the card rack is empty and opens nothing.
+    TapRoom(Centre(rig->gpuAnchors[2]));
+    EXPECT_FALSE(rig->IsInspecting());
+    TapRoom(Centre(rig->powerSupplyAnchors[2]));
+    ASSERT_TRUE(rig->IsInspecting());
+    EXPECT_EQ(rig->currentInspectingEquipmentType, 1);
+    ASSERT_TRUE(rig->inspectAnchor->childCount() > 0);
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/Close"));
+    EXPECT_FALSE(rig->IsInspecting());
+    TapRoom(Centre(rig->batteryAnchors[0]));
+    EXPECT_TRUE(rig->IsInspecting());
+    EXPECT_EQ(rig->currentInspectingEquipmentType, 3);
+
+    // On the Crafting tab a tap on a station selects its crafting slot.
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Crafting"));
+    host.Run(1.0f);
+    CraftingManager* crafter = CraftingManager::instance;
+    TapRoom(Centre(crafter->premiumCraftingAnchors[1]) - glm::vec3(0.0f, 0.3f, 0.0f));
+    EXPECT_EQ(crafter->CurrentCraftingIndex(), 1);
+}
+
+TEST_F(GameSceneTest, ABonusLightComesUpAfterTheTutorialAndPaysWhenTapped) {
+    WarmUp();
+    PersistentDict::SetInt("tutorial_step", 8, false);
+    WarningLight* light = nullptr;
+    for (int s = 0; s < 75 && !light; ++s) {
+        host.Run(1.0f);
+        auto lights = engine::ActiveComponentsInScene<WarningLight>();
+        if (!lights.empty()) light = lights.front();
+    }
+    ASSERT_NE(light, nullptr) << "no bonus light within 75 seconds";
+    const int gold = PersistentDict::GetInt("gold");
+    const engine::BigInt money = MoneyManager::instance->GetMoney();
+    TapRoom(light->transform().position());
+    EXPECT_TRUE(PersistentDict::GetInt("gold") > gold || MoneyManager::instance->GetMoney() > money);
+}
+
+TEST_F(GameSceneTest, AResetRebuildsTheSceneAroundTheSurvivingStoreAndAds) {
+    WarmUp();
+    PersistentDict* store = PersistentDict::instance;
+    AdmobInit* ads = AdmobInit::instance;
+    PlayerData::instance->DebugResetAllData();
+    host.Step(1.0f / 60.0f, 30);
+    EXPECT_EQ(PersistentDict::instance, store);
+    EXPECT_EQ(AdmobInit::instance, ads);
+    int stores = 0;
+    for (const auto& root : engine::World::Get().roots())
+        if (root->GetComponent<PersistentDict>()) ++stores;
+    EXPECT_EQ(stores, 1);
+    EXPECT_EQ(PersistentDict::GetInt("gold"), 100);
+    EXPECT_EQ(ModelOn(EquipmentManager::instance->powerSupplyAnchors[0]),
+              EquipmentManager::instance->equipmentCatalog->powerSupplyTypes[0].prefabId);
+    host.Run(3.0f);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
