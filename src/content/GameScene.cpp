@@ -21,6 +21,7 @@
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/ContentSizeFitter.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
@@ -110,11 +111,49 @@ GameObject* ScrollList(GameObject* list) {
     auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
     layout->spacing = 20.0f;
     layout->padding = {0.0f, 0.0f, 10.0f, 10.0f};
+    layout->childControlHeight = false;  // every entry keeps its own height
     layout->childForceExpandHeight = false;
     content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = rect;
     scroll->viewport = engine::RectTransform::Of(viewport);
     return content;
+}
+
+// The band over every tab: the balance, the income per second and the three
+// usage bars (card throttle, power and cooling load). A tap on it explains
+// the bars in the usage popup.
+void BuildTopBar(GameObject* screens, MoneyManager* money, EquipmentManager* rig) {
+    using namespace panel_kit;
+    GameObject* bar = Box("TopBar", screens, {24.0f, -24.0f}, {820.0f, 230.0f}, {0.0f, 1.0f}, {0.0f, 1.0f});
+    Card(bar, kCard);
+    bar->AddComponent<engine::Button>()->onClick.AddPersistentListener([] {
+        if (UIManager::instance) UIManager::instance->OpenUsageUI();
+    });
+    GameObject* coin = Box("Cash", bar, {70.0f, -62.0f}, {76.0f, 76.0f}, {0.0f, 1.0f});
+    auto* disc = coin->AddComponent<engine::Image>();
+    disc->sprite = DiscSprite();
+    disc->color = kCash;
+    disc->raycastTarget = false;
+    money->moneyText = Caption(Box("Balance", bar, {130.0f, -62.0f}, {660.0f, 90.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}), "0",
+                               68, engine::Color::white(), engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
+    money->moneyRateText = Caption(Box("Rate", bar, {130.0f, -122.0f}, {660.0f, 50.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}),
+                                   "0/s", 38, kCash, engine::FontStyle::Normal, false, engine::TextAnchor::MiddleLeft);
+
+    const char* captions[] = {"GPU", "POWER", "COOLING"};
+    engine::Ref<engine::Image>* fills[] = {&rig->gpuUsageBar, &rig->powerUsageBar, &rig->coolingUsageBar};
+    for (int k = 0; k < 3; ++k) {
+        const float x = 30.0f + 265.0f * static_cast<float>(k);
+        Caption(Box(captions[k], bar, {x, -170.0f}, {245.0f, 36.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}), captions[k], 26,
+                kMuted, engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+        GameObject* track = Box("Usage", bar, {x, -204.0f}, {245.0f, 20.0f}, {0.0f, 1.0f}, {0.0f, 0.5f});
+        Card(track, kCardInset)->raycastTarget = false;
+        GameObject* fill = Fill("Fill", track);
+        engine::RectTransform::Of(fill)->pivot = {0.0f, 0.5f};  // the bar shrinks toward its left end
+        auto* image = fill->AddComponent<engine::Image>();
+        image->raycastTarget = false;
+        fill->transform.localScale = {0.0f, 1.0f, 1.0f};
+        *fills[k] = image;
+    }
 }
 
 void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
@@ -163,7 +202,6 @@ void BuildGameScene() {
     auto* player = Manager<PlayerData>(managers, "PlayerData");
     auto* guard = Manager<CheatDetection>(managers, "CheatDetection");
     auto* money = Manager<MoneyManager>(managers, "MoneyManager");
-    (void)money;
     auto* rig = Manager<EquipmentManager>(managers, "EquipmentManager");
     auto* research = Manager<UpgradesManager>(managers, "UpgradesManager");
     auto* crafter = Manager<CraftingManager>(managers, "CraftingManager");
@@ -207,6 +245,7 @@ void BuildGameScene() {
     research->upgradeUIListParent = researchList;
     BuildShopContent(Require("Canvas/Screens/Shop/Normal/Scroll/Viewport/Content"), shop);
     BuildInspectorControls(Require("Canvas/Screens/Home"), rig);
+    BuildTopBar(Require("Canvas/Screens"), money, rig);
 
     // The room's touch input and the screens over everything else.
     BuildRoomInput(canvas, events, room.panAnchor, room.root, templates);
