@@ -5,6 +5,7 @@
 
 #include "content/CrafterContent.h"
 #include "content/EquipmentListContent.h"
+#include "content/InspectorContent.h"
 #include "content/Models.h"
 #include "content/ResearchListContent.h"
 #include "content/RoomContent.h"
@@ -68,33 +69,6 @@ engine::ScrollRect* ScrollAbove(GameObject* o) {
     for (; o; o = o->transform.parent() ? o->transform.parent()->gameObject() : nullptr)
         if (auto* scroll = o->GetComponent<engine::ScrollRect>()) return scroll;
     return nullptr;
-}
-
-// The inspector's controls over the Home screen: arrows through the items of
-// the inspected kind and a button that ends the inspection.
-void BuildInspectorControls(GameObject* screens, EquipmentManager* rig) {
-    using panel_kit::PillButton;
-    engine::Ref<EquipmentManager> owner(rig);
-    GameObject* controls = panel_kit::Fill("Inspect", screens);
-    PillButton("Previous", controls, {150.0f, 520.0f}, {200.0f, 140.0f}, "<", panel_kit::kQuiet,
-               [owner] {
-                   if (owner) owner->ChangeInspectingItemIndex(false);
-               },
-               {0.0f, 0.0f});
-    PillButton("Next", controls, {-150.0f, 520.0f}, {200.0f, 140.0f}, ">", panel_kit::kQuiet,
-               [owner] {
-                   if (owner) owner->ChangeInspectingItemIndex(true);
-               },
-               {1.0f, 0.0f});
-    GameObject* stop = PillButton("Close", screens, {0.0f, 520.0f}, {360.0f, 140.0f}, "CLOSE", panel_kit::kAction,
-                                  [owner] {
-                                      if (owner) owner->SetIsInspecting(false);
-                                  },
-                                  {0.5f, 0.0f});
-    controls->SetActive(false);
-    stop->SetActive(false);
-    rig->inspectUI = controls;
-    rig->stopInspectButton = stop;
 }
 
 // Turns a sub-tab's list area into a vertical scroll view; returns its
@@ -244,7 +218,9 @@ void BuildGameScene() {
     BuildResearchList(researchList);
     research->upgradeUIListParent = researchList;
     BuildShopContent(Require("Canvas/Screens/Shop/Normal/Scroll/Viewport/Content"), shop);
-    BuildInspectorControls(Require("Canvas/Screens/Home"), rig);
+    const InspectorControls inspector = BuildInspectorControls(Require("Canvas/Screens/Home"));
+    rig->inspectUI = inspector.inspectUI;
+    rig->stopInspectButton = inspector.stopInspectButton;
     BuildTopBar(Require("Canvas/Screens"), money, rig);
 
     // The room's touch input and the screens over everything else.

@@ -136,7 +136,7 @@ TEST_F(GameSceneTest, ATapOnTheRoomInspectsARackOrSelectsAStation) {
     ASSERT_TRUE(rig->IsInspecting());
     EXPECT_EQ(rig->currentInspectingEquipmentType, 1);
     ASSERT_TRUE(rig->inspectAnchor->childCount() > 0);
-    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/Close"));
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/StopInspect"));
     EXPECT_FALSE(rig->IsInspecting());
     TapRoom(Centre(rig->batteryAnchors[0]));
     EXPECT_TRUE(rig->IsInspecting());
