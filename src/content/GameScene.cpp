@@ -162,10 +162,8 @@ void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
 
 void BuildGameScene() {
     // The store and the ad service keep their first instance across reloads.
-    auto* store = GameObject::Create("PersistentDict")->AddComponent<PersistentDict>();
-    (void)store;
-    auto* ads = GameObject::Create("AdmobInit")->AddComponent<AdmobInit>();
-    (void)ads;
+    GameObject::Create("PersistentDict")->AddComponent<PersistentDict>();
+    GameObject::Create("AdmobInit")->AddComponent<AdmobInit>();
 
     std::shared_ptr<AllUpgrades> catalogue = AllUpgrades::Load();
     GameObject* templates = GameObject::Create("Templates");
@@ -207,6 +205,8 @@ void BuildGameScene() {
     for (int k = 0; k < 3; ++k) ui->shakers.emplace_back(room.rackColliders[k]);
     screenshots->screenshotCamera = room.camera;
 
+    // The popup templates first: the energy button takes them when the screens are built.
+    BuildAmountPopups(templates, ui);
     GameObject* canvas = BuildScreens(ui);
     auto* events = GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 
@@ -225,7 +225,6 @@ void BuildGameScene() {
 
     // The room's touch input and the screens over everything else.
     BuildRoomInput(canvas, events, room.panAnchor, room.root, templates);
-    BuildAmountPopups(templates, ui);
     GameObject* settings = BuildSettingsContent(Require("Canvas/Popups"), languages, feedback, player);
     BuildSettingsButton(Require("Canvas/Screens/Home"), settings);
     BuildWelcomeBackScreen(canvas, player);

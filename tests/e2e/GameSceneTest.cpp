@@ -16,6 +16,7 @@
 #include "platform/render/SceneQuery.h"
 #include "services/AdmobInit.h"
 #include "state/PlayerData.h"
+#include "ui/ExtraMoney.h"
 #include "ui/WarningLight.h"
 #include "platform/scene/World.h"
 #include "store/PersistentDict.h"
@@ -122,6 +123,10 @@ TEST_F(GameSceneTest, TheFirstCardIsBoughtCraftedCollectedAndEarns) {
     const engine::BigInt before = MoneyManager::instance->GetMoney();
     host.Run(5.0f);
     EXPECT_GT(MoneyManager::instance->GetMoney(), before);
+
+    // The energy button is back with a card owned; a tap on it raises an amount popup.
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/EnergyButton"));
+    EXPECT_FALSE(engine::ActiveComponentsInScene<ExtraMoney>().empty());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
