@@ -65,9 +65,10 @@ struct ContentScene : ::testing::Test {
 
     // Labels still show their keys before the first frame; each must have a
     // text in all fourteen languages of the table.
-    void ExpectKeysTranslated() const {
+    void ExpectKeysTranslated() const { ExpectKeysTranslated(canvas); }
+    static void ExpectKeysTranslated(const engine::GameObject* root) {
         std::vector<std::string> keys;
-        CollectKeys(canvas, keys);
+        CollectKeys(root, keys);
         EXPECT_FALSE(keys.empty());
         for (const char* language : {"English", "Chinese", "Spanish", "Russian", "Polish", "French", "Japanese",
                                      "Portuguese", "Ukrainian", "Korean", "German", "Vietnamese", "Arabic", "Hindi"}) {
