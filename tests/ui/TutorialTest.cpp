@@ -7,12 +7,14 @@
 
 namespace {
 
-using Hook = void (Babysitter::*)();
-// The hook that ends step k is element k.
+// The hook that ends step k is element k. Plain functions rather than member
+// pointers: the sanitizer build's type check misreads calls through the latter.
+using Hook = void (*)(Babysitter&);
 const Hook kHooks[] = {
-    &Babysitter::IntroductionClicked, &Babysitter::GPUTabClicked,        &Babysitter::GPUButtonClicked,
-    &Babysitter::CraftingTabClicked,  &Babysitter::CraftingSlot1Clicked, &Babysitter::HarvestButtonClicked,
-    &Babysitter::HomeTabClicked,      &Babysitter::MoneyInstructionsClicked,
+    [](Babysitter& b) { b.IntroductionClicked(); },  [](Babysitter& b) { b.GPUTabClicked(); },
+    [](Babysitter& b) { b.GPUButtonClicked(); },     [](Babysitter& b) { b.CraftingTabClicked(); },
+    [](Babysitter& b) { b.CraftingSlot1Clicked(); }, [](Babysitter& b) { b.HarvestButtonClicked(); },
+    [](Babysitter& b) { b.HomeTabClicked(); },       [](Babysitter& b) { b.MoneyInstructionsClicked(); },
 };
 
 class TutorialTest : public RoomScene {
@@ -35,14 +37,14 @@ TEST_F(TutorialTest, EachHookEndsOnlyItsOwnStep) {
     for (int step = 0; step < 8; ++step) {
         PersistentDict::SetInt("tutorial_step", step, false);
         for (int other = 0; other < 8; ++other)
-            if (other != step) (tutorial->*kHooks[other])();
+            if (other != step) kHooks[other](*tutorial);
         EXPECT_EQ(Step(), step) << "a foreign hook moved step " << step;
-        (tutorial->*kHooks[step])();
+        kHooks[step](*tutorial);
         EXPECT_EQ(Step(), step + 1);
-        (tutorial->*kHooks[step])();
+        kHooks[step](*tutorial);
         EXPECT_EQ(Step(), step + 1) << "a hook ran twice from step " << step;
     }
-    for (Hook hook : kHooks) (tutorial->*hook)();
+    for (Hook hook : kHooks) hook(*tutorial);
     EXPECT_EQ(Step(), 8);
 }
 
