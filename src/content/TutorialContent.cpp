@@ -1,13 +1,18 @@
 #include "content/TutorialContent.h"
 
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
+#include "platform/Texture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Sprite.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "text/TextTranslator.h"
@@ -21,40 +26,85 @@ namespace {
 
 enum class Arrow { None, Vertical, Horizontal };
 
+// A place on the screen: a point of it (shares of its width and height) and an
+// offset from there in reference units, so a hint keeps to controls laid out
+// from the top or the bottom edge whatever the screen's height.
+struct Pin {
+    glm::vec2 anchor;
+    glm::vec2 offset;
+};
+
 struct Hint {
     const char* text;
-    glm::vec2 anchor;  // where the bubble sits, as a share of the screen
+    Pin bubble;  // where the bubble's centre sits
     Arrow arrow;
-    glm::vec2 target;  // where the arrow points, as a share of the screen
+    Pin target;  // where the arrow's centre sits: a vertical arrow points down, a horizontal one right
     bool tapToContinue;
 };
 
 // The bottom bar's tabs in their order (Home, Crafting, Upgrade, Shop), a quarter of the width each.
 constexpr float kTabX[] = {0.125f, 0.375f, 0.625f, 0.875f};
-constexpr float kAboveTabs = 0.13f;
+constexpr Pin AboveTab(int tab) { return {{kTabX[tab], 0.0f}, {0.0f, 320.0f}}; }
+constexpr Pin kMiddle{{0.5f, 0.5f}, {0.0f, 120.0f}};
 
 const Hint kHints[] = {
-    {"Welcome to your rig! Graphics cards earn money every second. Tap to begin.", {0.5f, 0.55f}, Arrow::None,
+    {"Welcome to your rig! Graphics cards earn money every second. Tap to begin.", kMiddle, Arrow::None, {}, true},
+    {"Open the Upgrade tab to buy your first graphics card.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical,
+     AboveTab(2), false},
+    // Clear of the first card of the purchase list and of the first entry of its upgrade screen
+    // (both laid out from the top), with the arrow at their buy buttons.
+    {"Buy a graphics card. The first one is free!", {{0.5f, 1.0f}, {0.0f, -1450.0f}}, Arrow::Horizontal,
+     {{0.0f, 1.0f}, {670.0f, -600.0f}}, false},
+    {"New equipment is built in the crafter. Open the Crafting tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}},
+     Arrow::Vertical, AboveTab(1), false},
+    // The crafting slot buttons and the selected slot's panel sit on the bottom bar.
+    {"Select the first crafting slot.", {{0.5f, 0.0f}, {0.0f, 1100.0f}}, Arrow::Vertical,
+     {{0.1f, 0.0f}, {0.0f, 600.0f}}, false},
+    {"Collect your card once it is built.", {{0.5f, 0.0f}, {0.0f, 640.0f}}, Arrow::Horizontal,
+     {{0.0f, 0.0f}, {175.0f, 930.0f}}, false},
+    {"Go back to your room on the Home tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical, AboveTab(0),
+     false},
+    {"Your card is earning now. Tap the energy button for extra money! Tap to continue.", kMiddle, Arrow::None,
      {}, true},
-    {"Open the Upgrade tab to buy your first graphics card.", {0.5f, 0.3f}, Arrow::Vertical,
-     {kTabX[2], kAboveTabs}, false},
-    {"Buy a graphics card. The first one is free!", {0.5f, 0.75f}, Arrow::Horizontal, {0.72f, 0.55f}, false},
-    {"New equipment is built in the crafter. Open the Crafting tab.", {0.5f, 0.3f}, Arrow::Vertical,
-     {kTabX[1], kAboveTabs}, false},
-    {"Select the first crafting slot.", {0.5f, 0.45f}, Arrow::Horizontal, {0.25f, 0.22f}, false},
-    {"Collect your card once it is built.", {0.5f, 0.45f}, Arrow::Horizontal, {0.7f, 0.3f}, false},
-    {"Go back to your room on the Home tab.", {0.5f, 0.3f}, Arrow::Vertical, {kTabX[0], kAboveTabs}, false},
-    {"Your card is earning now. Tap the energy button for extra money! Tap to continue.", {0.5f, 0.55f},
-     Arrow::None, {}, true},
 };
 
 const Color kBubble = Color::FromBytes(24, 30, 41, 235);
 const Color kArrow = Color::FromBytes(255, 214, 64);
 
-RectTransform* At(GameObject* o, glm::vec2 anchor, glm::vec2 size) {
+// A white arrow, pointing down or right, with smoothed edges.
+std::shared_ptr<engine::Sprite> ArrowSprite(bool pointsDown) {
+    constexpr int kSize = 96;
+    constexpr int kSamples = 4;
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    // Pointing right in (along, across) from the centre: a shaft and a head.
+    auto inside = [](float along, float across) {
+        const bool shaft = along >= -0.45f && along <= 0.05f && std::abs(across) <= 0.14f;
+        const bool head = along >= 0.0f && along <= 0.45f && std::abs(across) <= 0.4f * (0.45f - along) / 0.45f;
+        return shaft || head;
+    };
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const float u = (static_cast<float>(x) + (sx + 0.5f) / kSamples) / kSize - 0.5f;
+                    const float v = (static_cast<float>(y) + (sy + 0.5f) / kSamples) / kSize - 0.5f;
+                    // Texture rows run upwards, so "down" is along -v.
+                    hits += (pointsDown ? inside(-v, u) : inside(u, v)) ? 1 : 0;
+                }
+            std::uint8_t* p = &texture->pixels[4 * (y * kSize + x)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(hits * 255 / (kSamples * kSamples));
+        }
+    texture->Apply();
+    return engine::Sprite::Create(texture);
+}
+
+RectTransform* At(GameObject* o, Pin pin, glm::vec2 size) {
     auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchors(pin.anchor, pin.anchor);
     rect->sizeDelta = size;
+    rect->SetAnchoredPosition(pin.offset);
     return rect;
 }
 
@@ -66,6 +116,7 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
     rootRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rootRect->sizeDelta = {0.0f, 0.0f};
     const engine::Ref<Babysitter> tutorial(babysitter);
+    const std::shared_ptr<engine::Sprite> downArrow = ArrowSprite(true), rightArrow = ArrowSprite(false);
 
     for (int step = 0; step < static_cast<int>(std::size(kHints)); ++step) {
         const Hint& hint = kHints[step];
@@ -75,7 +126,7 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
         holderRect->sizeDelta = {0.0f, 0.0f};
 
         GameObject* bubble = GameObject::Create("Bubble", holder);
-        At(bubble, hint.anchor, {900.0f, 240.0f});
+        At(bubble, hint.bubble, {900.0f, 240.0f});
         auto* panel = bubble->AddComponent<engine::Image>();
         panel->color = kBubble;
         // Hints that point at a control must let the finger through to it.
@@ -104,9 +155,10 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
             GameObject* arrowHolder = GameObject::Create("ArrowHolder", holder);
             At(arrowHolder, hint.target, {120.0f, 120.0f});
             GameObject* arrow = GameObject::Create("Arrow", arrowHolder);
-            At(arrow, {0.5f, 0.5f}, {120.0f, 120.0f});
+            At(arrow, {{0.5f, 0.5f}, {0.0f, 0.0f}}, {120.0f, 120.0f});
             auto* image = arrow->AddComponent<engine::Image>();
             image->color = kArrow;
+            image->sprite = hint.arrow == Arrow::Vertical ? downArrow : rightArrow;
             image->raycastTarget = false;
             if (hint.arrow == Arrow::Vertical) babysitter->verticalArrows.emplace_back(arrowHolder);
             else babysitter->horizontalArrows.emplace_back(arrowHolder);

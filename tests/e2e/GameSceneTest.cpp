@@ -130,6 +130,61 @@ TEST_F(GameSceneTest, TheFirstCardIsBoughtCraftedCollectedAndEarns) {
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
+namespace {
+engine::Rect ScreenRect(const engine::GameObject* o) { return engine::RectTransform::Of(o)->GetScreenRect(); }
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The hint's arrow stands level with `target`, on its left, clear of it.
+void ExpectPointsRightAt(const engine::GameObject* arrow, const engine::Rect& target) {
+    const engine::Rect a = ScreenRect(arrow);
+    const float y = a.y + a.height * 0.5f;
+    EXPECT_GT(y, target.y);
+    EXPECT_LT(y, target.y + target.height);
+    EXPECT_LT(a.x + a.width, target.x);
+    EXPECT_GT(a.x + a.width, target.x - a.width);
+}
+}  // namespace
+
+TEST_F(GameSceneTest, EachHintLeavesTheControlItPointsAtInSight) {
+    WarmUp();
+    EquipmentManager* rig = EquipmentManager::instance;
+    CraftingManager* crafter = CraftingManager::instance;
+    auto hint = [](int step, const char* part) {
+        return engine::World::Get().Find("Canvas/Tutorial/Hint" + std::to_string(step) + "/" + part);
+    };
+    ASSERT_TRUE(host.TapObject("Canvas/Tutorial/Hint0/Bubble"));
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Upgrade"));
+
+    // The first card's buy button, then the free entry of its upgrade screen.
+    const engine::GameObject* cardBuy = rig->gpuScrollParent->GetChild(1)->GetChild(1)->GetChild(1);
+    EXPECT_FALSE(Overlap(ScreenRect(hint(2, "Bubble")), ScreenRect(cardBuy)));
+    ExpectPointsRightAt(hint(2, "ArrowHolder"), ScreenRect(cardBuy));
+    TapCentre(cardBuy);
+    const engine::GameObject* entryBuy = rig->gpuUpgradeScrollParent->GetChild(1)->GetChild(8);
+    EXPECT_FALSE(Overlap(ScreenRect(hint(2, "Bubble")), ScreenRect(entryBuy)));
+    ExpectPointsRightAt(hint(2, "ArrowHolder"), ScreenRect(entryBuy));
+    TapCentre(entryBuy);
+
+    // The first crafting slot's button, then the selected slot's collect button and time.
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Crafting"));
+    const engine::Rect slot = ScreenRect(crafter->craftingButtons[0]->gameObject());
+    const engine::Rect arrow = ScreenRect(hint(4, "ArrowHolder"));
+    EXPECT_GT(arrow.x + arrow.width * 0.5f, slot.x);
+    EXPECT_LT(arrow.x + arrow.width * 0.5f, slot.x + slot.width);
+    EXPECT_GT(arrow.y, slot.y + slot.height * 0.5f);
+    TapCentre(crafter->craftingButtons[0]->gameObject());
+    ASSERT_EQ(PersistentDict::GetInt("tutorial_step"), 5);
+    const engine::GameObject* collect = engine::World::Get().Find("Canvas/Screens/Crafting/Panel/Collect");
+    const engine::GameObject* timeLeft = engine::World::Get().Find("Canvas/Screens/Crafting/Panel/Progress/TimeLeft");
+    ASSERT_NE(timeLeft, nullptr);
+    EXPECT_FALSE(Overlap(ScreenRect(hint(5, "Bubble")), ScreenRect(collect)));
+    EXPECT_FALSE(Overlap(ScreenRect(hint(5, "Bubble")), ScreenRect(timeLeft)));
+    ExpectPointsRightAt(hint(5, "ArrowHolder"), ScreenRect(collect));
+}
+
 TEST_F(GameSceneTest, ATapOnTheRoomInspectsARackOrSelectsAStation) {
     WarmUp();
     PersistentDict::SetInt("tutorial_step", 8, false);
