@@ -1,12 +1,18 @@
 #include "content/RoomInputContent.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/Texture.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Sprite.h"
 #include "platform/gui/Text.h"
 #include "platform/render/BoxCollider.h"
 #include "platform/render/Light.h"
@@ -39,6 +45,26 @@ RectTransform* FullScreen(GameObject* o) {
     return rect;
 }
 
+// A coin of `color` with a darker rim. The colour lives in the pixels: the
+// popup paints its icon white while it fades.
+std::shared_ptr<engine::Sprite> CoinSprite(Color color) {
+    constexpr int kSize = 64;
+    auto texture = std::make_shared<engine::Texture2D>(kSize, kSize);
+    const float half = kSize * 0.5f;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const float d = std::hypot(x + 0.5f - half, y + 0.5f - half);
+            const float shade = d > half * 0.78f ? 0.7f : 1.0f;
+            std::uint8_t* p = &texture->pixels[4 * (y * kSize + x)];
+            p[0] = static_cast<std::uint8_t>(color.r * shade * 255.0f);
+            p[1] = static_cast<std::uint8_t>(color.g * shade * 255.0f);
+            p[2] = static_cast<std::uint8_t>(color.b * shade * 255.0f);
+            p[3] = static_cast<std::uint8_t>(std::clamp(half - d, 0.0f, 1.0f) * 255.0f);
+        }
+    texture->Apply();
+    return engine::Sprite::Create(texture);
+}
+
 // A popup template: an icon at child 0 and the amount label at child 1,
 // centred on its world position.
 GameObject* BuildPopup(const char* name, GameObject* parent, Color iconColor, Color textColor) {
@@ -53,7 +79,7 @@ GameObject* BuildPopup(const char* name, GameObject* parent, Color iconColor, Co
     iconRect->sizeDelta = {64.0f, 64.0f};
     iconRect->SetAnchoredPosition({-110.0f, 0.0f});
     auto* image = icon->AddComponent<engine::Image>();
-    image->color = iconColor;
+    image->sprite = CoinSprite(iconColor);
     image->raycastTarget = false;
 
     GameObject* label = GameObject::Create("Amount", popup);

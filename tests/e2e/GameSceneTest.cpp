@@ -17,6 +17,9 @@
 #include "services/AdmobInit.h"
 #include "state/PlayerData.h"
 #include "ui/ExtraMoney.h"
+#include "ui/UIManager.h"
+#include "platform/Texture.h"
+#include "platform/gui/Sprite.h"
 #include "ui/WarningLight.h"
 #include "platform/scene/World.h"
 #include "store/PersistentDict.h"
@@ -208,6 +211,22 @@ TEST_F(GameSceneTest, ATapOnTheRoomInspectsARackOrSelectsAStation) {
     CraftingManager* crafter = CraftingManager::instance;
     TapRoom(Centre(crafter->premiumCraftingAnchors[1]) - glm::vec3(0.0f, 0.3f, 0.0f));
     EXPECT_EQ(crafter->CurrentCraftingIndex(), 1);
+}
+
+TEST_F(GameSceneTest, TheAmountPopupsKeepTheirIconColoursWhileTheyFade) {
+    WarmUp();
+    // The popup paints its icon white, so the cash green and the gold yellow
+    // must come from the icon's own pixels.
+    for (const auto* prefab : {&UIManager::instance->cashShowerPrefab, &UIManager::instance->goldShowerPrefab}) {
+        const auto* extra = (*prefab)->GetComponent<ExtraMoney>();
+        ASSERT_TRUE(extra && extra->moneyImage);
+        const auto& sprite = extra->moneyImage->sprite;
+        ASSERT_TRUE(sprite && sprite->texture);
+        const engine::Texture2D& t = *sprite->texture;
+        const std::size_t centre = 4 * (static_cast<std::size_t>(t.height() / 2) * t.width() + t.width() / 2);
+        EXPECT_EQ(t.pixels[centre + 3], 255);
+        EXPECT_LT(t.pixels[centre + 2], 128) << "a white icon turns into a white square";
+    }
 }
 
 TEST_F(GameSceneTest, ABonusLightComesUpAfterTheTutorialAndPaysWhenTapped) {
