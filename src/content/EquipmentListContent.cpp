@@ -164,7 +164,7 @@ GameObject* BuildUpgradeEntryTemplate(GameObject* parent, Kind kind) {
     auto* gate = entry->AddComponent<ButtonInteractableThreshold>();
 
     Panel(Element("Icon", entry, {-390, 10}, {140, 140}), Color::white());
-    Label(Element("Name", entry, {-40, 60}, {520, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
+    Label(Element("Name", entry, {-50, 60}, {500, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
           engine::FontStyle::Bold);
     StatRow(entry, kind, -300, -25);
     GameObject* buy = Element("Buy", entry, {335, -10}, {240, 150});

@@ -40,6 +40,9 @@ Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color col
     text->alignment = alignment;
     text->color = color;
     text->fontStyle = style;
+    // The longest translations shrink to their rectangle instead of being cut.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMaxSize = fontSize;
     text->raycastTarget = false;
     return text;
 }
@@ -84,16 +87,17 @@ void BuildItem(GameObject* parent) {
 
     // 1 to 3: picture, title and description.
     Panel(Element("Icon", item, {-390, 20}, {140, 140}), Color::white())->raycastTarget = false;
-    Label(Element("Title", item, {-20, 70}, {560, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
+    // The texts and the bar end left of the buy button (x from 200).
+    Label(Element("Title", item, {-60, 70}, {480, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
           engine::FontStyle::Bold);
-    Label(Element("Description", item, {-20, -5}, {560, 90}), 30, engine::TextAnchor::UpperLeft, kMuted);
+    Label(Element("Description", item, {-60, -15}, {480, 110}), 30, engine::TextAnchor::UpperLeft, kMuted);
     // 4: the level, 5: the mark of the highest level, 6: the progress bar.
     GameObject* level = Element("Level", item, {-390, -80}, {140, 50});
     Label(Element("LevelText", level, {0, 0}, {140, 50}), 32, engine::TextAnchor::MiddleCenter, kMuted);
     Panel(Element("Maxed", item, {330, -40}, {120, 120}), kGold)->raycastTarget = false;
-    GameObject* progress = Element("Progress", item, {-20, -95}, {560, 20});
+    GameObject* progress = Element("Progress", item, {-60, -95}, {480, 20});
     Panel(progress, kHeader)->raycastTarget = false;
-    GameObject* bar = Element("Bar", progress, {-280, 0}, {560, 20});
+    GameObject* bar = Element("Bar", progress, {-240, 0}, {480, 20});
     bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};  // shrinks toward the left end
     Panel(bar, kMoney)->raycastTarget = false;
 }
