@@ -163,7 +163,8 @@ GameObject* Section(const char* name, GameObject* content, float y, float height
 
 // A section's title in gold at its top left.
 void SectionTitle(GameObject* section, const char* key, const char* subtitle) {
-    Caption(Box("Title", section, {40.0f, -30.0f}, {620.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 56, kGold,
+    // Clear of the gold balance at the section's top right.
+    Caption(Box("Title", section, {40.0f, -30.0f}, {500.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 56, kGold,
             engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
     Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 56.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
             subtitle, 36, kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
@@ -232,10 +233,6 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
         shell->type = Image::Type::Sliced;
         shell->raycastTarget = false;
         Box("Cap", place, {0.0f, 0.0f}, {44.0f, 16.0f}, Top(), {0.5f, 0.0f})->AddComponent<Image>()->color = kMuted;
-        // The charge inside a place, shown for the batteries owned.
-        GameObject* charge = Box("Charge", place, {0.0f, 0.0f}, {84.0f, 124.0f});
-        Card(charge, kCash)->raycastTarget = false;
-        if (shop) shop->batteryObjects.emplace_back(charge);
     }
 
     GameObject* track = Box("BarTrack", section, {0.0f, -400.0f}, {920.0f, 28.0f}, Top(), Top());
@@ -244,7 +241,7 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
     GameObject* bar = Box("Bar", track, {0.0f, 0.0f}, {920.0f, 28.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
     Card(bar, kCash)->raycastTarget = false;
 
-    Caption(Box("IdleLabel", section, {40.0f, 50.0f}, {300.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "Idle time:", 42,
+    Caption(Box("IdleLabel", section, {40.0f, 50.0f}, {270.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "Idle time:", 42,
             kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
     Text* cap = Caption(Box("IdleTime", section, {330.0f, 50.0f}, {220.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "", 50,
                         Color::white(), engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
@@ -258,7 +255,7 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
     buy->AddComponent<ButtonSound>();
     Caption(Box("Label", buy, {-100.0f, 0.0f}, {170.0f, 90.0f}), "Buy", 46, Color::white(), engine::FontStyle::Bold);
     Coin(buy, {20.0f, 0.0f}, 56.0f);
-    Text* price = Caption(Box("Price", buy, {115.0f, 0.0f}, {150.0f, 90.0f}), "", 46, Color::white(),
+    Text* price = Caption(Box("Price", buy, {125.0f, 0.0f}, {130.0f, 90.0f}), "", 46, Color::white(),
                           engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
 
     if (!shop) return;
@@ -267,9 +264,9 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
     shop->batteriesText = cap;
     shop->buyBatteryButton = button;
     shop->batteryCostText = price;
-    // An owned place is a bright filled shell, a missing one only its dim outline.
-    shop->batteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, Color::FromBytes(226, 232, 244)),
-                                               glm::vec4(32.0f));
+    // An owned place is a charged battery, a missing one only its dim outline. The charge is
+    // part of the image: the shop's battery objects are the room's batteries.
+    shop->batteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, kCash), glm::vec4(32.0f));
     shop->noBatteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, kQuiet, 6.0f), glm::vec4(32.0f));
     for (int i = 0; i < 6; ++i) places->GetChild(i)->GetComponent<Image>()->sprite = shop->noBatteryIcon;
 }

@@ -21,6 +21,8 @@ struct ShopContentTest : content_test::ContentScene {
             shop = managers->AddComponent<ShopManager>();
             GameObject* page = GameObject::Create("ShopPage", canvas);
             page->AddComponent<engine::RectTransform>();
+            // The game gives the shop the room's six batteries; stand-ins here.
+            for (int i = 0; i < 6; ++i) shop->batteryObjects.emplace_back(GameObject::Create("Battery", managers));
             goldSection = BuildShopContent(page, shop);
         });
     }
@@ -48,6 +50,18 @@ TEST_F(ShopContentTest, WiresEveryFieldTheShopReads) {
     EXPECT_EQ(shop->cashShopMoneyTexts[2]->text, NumberFormatter::FormatNumber(engine::BigInt(12500), false, 1));
     EXPECT_EQ(shop->batteriesText->text, "0h 30m");
     EXPECT_EQ(shop->batteryCostText->text, "100");
+}
+
+TEST_F(ShopContentTest, LabelsStayClearOfTheCoinsBesideThem) {
+    Start();
+    const auto right = [](const GameObject* o) {
+        const engine::Rect r = engine::RectTransform::Of(o)->GetScreenRect();
+        return r.x + r.width;
+    };
+    const auto left = [](const GameObject* o) { return engine::RectTransform::Of(o)->GetScreenRect().x; };
+    GameObject* buy = shop->buyBatteryButton->gameObject();
+    EXPECT_LE(right(buy->Find("Coin")), left(buy->Find("Price")));
+    EXPECT_LE(right(goldSection->Find("Title")), left(goldSection->Find("GoldAmount/Coin")));
 }
 
 TEST_F(ShopContentTest, TappingACashPackExchangesGoldForItsCash) {
