@@ -4,6 +4,7 @@
 #include "economy/UpgradesManager.h"
 #include "platform/Locale.h"
 #include "platform/Prefs.h"
+#include "services/ShopManager.h"
 #include "text/TextTranslator.h"
 
 namespace {
@@ -43,6 +44,8 @@ void LanguageDetector::SetLanguage(const std::string& language) {
     TextTranslator::UpdateTexts();
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
     if (UpgradesManager::instance) UpgradesManager::instance->UpdateUpgrades();
+    // The shop's idle cap carries unit letters and is written only on purchases.
+    if (ShopManager::instance) ShopManager::instance->UpdateBatteries();
 }
 
 void LanguageDetector::Awake() {

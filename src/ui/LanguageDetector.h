@@ -10,7 +10,8 @@ class LanguageDetector : public engine::Behaviour<LanguageDetector> {
 public:
     // Bound to the language list's buttons, each passing a language name.
     // Stores the name as given, then refreshes every translated text that is
-    // not set every frame: the labels, the equipment cards and the research list.
+    // not set every frame: the labels, the equipment cards, the research list
+    // and the shop's idle cap.
     void SetLanguage(const std::string& language);
 
     // The first-run choice; a stored language is kept.
