@@ -118,7 +118,8 @@ GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages
     GameObject* panel = settings->GetChild(0);
     const Ref<GameObject> self(settings);
 
-    Caption(Box("Title", panel, {0.0f, -40.0f}, {600.0f, 110.0f}, Top(), Top()), "Settings", 68, Color::white(),
+    // Narrow enough to stay clear of the close button in every language.
+    Caption(Box("Title", panel, {0.0f, -40.0f}, {440.0f, 110.0f}, Top(), Top()), "Settings", 68, Color::white(),
             engine::FontStyle::Bold);
     PillButton("Close", panel, {-40.0f, -40.0f}, {220.0f, 100.0f}, "Close", kQuiet,
                [self] {

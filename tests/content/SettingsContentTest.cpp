@@ -40,6 +40,13 @@ struct SettingsContentTest : content_test::ContentScene {
 
 TEST_F(SettingsContentTest, EveryLabelIsAKeyOfTheTable) { ExpectKeysTranslated(); }
 
+TEST_F(SettingsContentTest, TheTitleLeavesRoomForTheCloseButton) {
+    ASSERT_TRUE(host.TapObject("Canvas/SettingsButton"));
+    const engine::Rect t = engine::RectTransform::Of(settings->Find("Panel/Title"))->GetScreenRect();
+    const engine::Rect c = engine::RectTransform::Of(settings->Find("Panel/Close"))->GetScreenRect();
+    EXPECT_LE(t.x + t.width, c.x);
+}
+
 TEST_F(SettingsContentTest, ALanguageButtonSwitchesTheLanguageAndReTranslatesTheLabels) {
     EXPECT_FALSE(settings->activeSelf());
     ASSERT_TRUE(host.TapObject("Canvas/SettingsButton"));
