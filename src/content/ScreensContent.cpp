@@ -349,9 +349,15 @@ void BuildShop(GameObject* screens, UIManager* ui, const Sprites& s) {
     GameObject* shop = Fill("Shop", screens, {0, 0}, {0, 260});
     Paint(shop, kScreen, s.rounded, true);
     GameObject* pages = Place("Pages", shop, {0, -100}, {kWidth - 40, 150}, {0.5f, 1.0f});
-    TextButton("Normal", pages, {-260, 0}, {500, 130}, "SHOP", kAction, s, [] { UIManager::instance->SwitchShopTab(0); });
+    TextButton("Normal", pages, {-260, 0}, {500, 130}, "SHOP", kRaised, s, [] { UIManager::instance->SwitchShopTab(0); });
     TextButton("Prestige", pages, {260, 0}, {500, 130}, "SPECIAL", kRaised, s,
                [] { UIManager::instance->SwitchShopTab(1); });
+    // Each page lights its own button from above, so the lit one follows the page shown.
+    const auto lit = [&s](GameObject* page, float x, const char* key) {
+        GameObject* o = Place("Selected", page, {x, 100}, {500, 130}, {0.5f, 1.0f});
+        Paint(o, kAction, s.rounded, true)->raycastTarget = false;
+        Label(Fill("Label", o, {20, 10}, {20, 10}), key, 48, Color::white(), true)->raycastTarget = false;
+    };
 
     GameObject* normal = Fill("Normal", shop, {20, 20}, {20, 200});
     GameObject* scroll = Fill("Scroll", normal);
@@ -369,9 +375,13 @@ void BuildShop(GameObject* screens, UIManager* ui, const Sprites& s) {
     scrollRect->content = contentRect;
     ui->shopScrollRect = scrollRect;
     ui->normalShopTab = normal;
+    lit(normal, -260, "SHOP");
 
     GameObject* prestige = Fill("Prestige", shop, {20, 20}, {20, 200});
     Fill("Content", prestige);
+    lit(prestige, 260, "SPECIAL");
+    Label(Place("Soon", prestige, {0, -200}, {kWidth - 120, 120}, {0.5f, 1.0f}), "More offers are coming soon.", 44,
+          kMuted);
     prestige->SetActive(false);
     ui->prestigeTab = prestige;
     ui->shopParent = shop;

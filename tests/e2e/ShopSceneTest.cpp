@@ -1,6 +1,8 @@
 // The shipped scene's Shop tab, played through its real buttons.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "backend/headless/HeadlessHost.h"
 #include "content/GameScene.h"
 #include "platform/scene/World.h"
@@ -33,6 +35,20 @@ TEST_F(ShopSceneTest, OnlyTheOwnedBatteriesShow) {
     ASSERT_TRUE(host.TapObject("Canvas/Screens/Shop/Normal/Scroll/Viewport/Content/Batteries/BuyBattery"));
     ASSERT_EQ(PersistentDict::GetInt("extra_batteries"), 1);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(shop->batteryObjects[i]->activeSelf(), i < 2) << "battery " << i;
+}
+
+TEST_F(ShopSceneTest, ThePageButtonShownLitIsThePageShown) {
+    const auto lit = [](const char* page) {
+        return engine::World::Get().Find(std::string("Canvas/Screens/Shop/") + page + "/Selected")->activeInHierarchy();
+    };
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Shop"));
+    EXPECT_TRUE(lit("Normal"));
+    EXPECT_FALSE(lit("Prestige"));
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Shop/Pages/Prestige"));
+    EXPECT_FALSE(lit("Normal"));
+    EXPECT_TRUE(lit("Prestige"));
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Shop/Pages/Normal"));
+    EXPECT_TRUE(lit("Normal"));
 }
 
 TEST_F(ShopSceneTest, TheIdleCapFollowsTheLanguageSwitch) {
