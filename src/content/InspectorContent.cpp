@@ -63,8 +63,10 @@ InspectorControls BuildInspectorControls(GameObject* parent) {
     ui->SetActive(false);
 
     // Opening the current tab again ends the inspection the way every tab
-    // switch does, and brings the energy button back on the Home tab.
-    GameObject* stop = ControlButton("StopInspect", parent, {1.0f, 1.0f}, {-170.0f, -330.0f}, {260.0f, 120.0f},
+    // switch does, and brings the energy button back on the Home tab. It sits
+    // between the arrows, where the hidden energy button was, clear of the
+    // Home tab's round buttons at the right edge.
+    GameObject* stop = ControlButton("StopInspect", parent, {0.5f, 0.0f}, {0.0f, 420.0f}, {260.0f, 120.0f},
                                      "Close", true, [] {
                                          if (UIManager* ui = UIManager::instance)
                                              ui->SwitchTab(ui->currentTab);
