@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "backend/sdl/FontLibrary.h"
@@ -21,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Screen.h"
+#include "platform/ScreenCapture.h"
 #include "platform/Storage.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Time.h"
@@ -40,6 +42,25 @@ std::string PrefPath(const char* app) {
     SDL_free(p);
     return out;
 }
+// The game's pictures (the S key screenshot) encoded with the window's image library.
+class SdlScreenCapture final : public ScreenCapture {
+public:
+    explicit SdlScreenCapture(std::function<bool(Texture2D&)> lastFrame) : lastFrame_(std::move(lastFrame)) {}
+    bool ReadLastFrame(Texture2D& into) override { return lastFrame_(into); }
+    std::string EncodePng(const Texture2D& image) override {
+        const int w = image.width(), h = image.height();
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        if (w <= 0 || h <= 0 || image.pixels.size() != row * h) return {};
+        // The texture's rows start at the bottom, the PNG's at the top.
+        std::vector<std::uint8_t> top(image.pixels.size());
+        for (int y = 0; y < h; ++y) std::memcpy(&top[y * row], &image.pixels[(h - 1 - y) * row], row);
+        const std::vector<std::uint8_t> png = PngWriter::Encode(top.data(), w, h);
+        return std::string(png.begin(), png.end());
+    }
+
+private:
+    std::function<bool(Texture2D&)> lastFrame_;
+};
 }  // namespace
 
 SdlHost::SdlHost() : SdlHost(Options{}) {}
@@ -57,6 +78,7 @@ SdlHost::~SdlHost() {
 
 void SdlHost::Close() {
     Camera::SetRenderer(nullptr);
+    ScreenCapture::Install(nullptr);
     Haptics::SetPlayer(nullptr);
     Audio::SetDevice(nullptr);
     renderer_.reset();
@@ -150,6 +172,16 @@ bool SdlHost::Open() {
     renderer_ = std::make_unique<GlRenderer>(*fonts_);
     if (!renderer_->Init(error_)) return false;
     Camera::SetRenderer([this](Camera& c) { renderer_->RenderToTexture(c); });
+    ScreenCapture::Install(std::make_unique<SdlScreenCapture>([this](Texture2D& into) {
+        // The last frame kept by CaptureNextFrame, rows turned back to bottom first.
+        if (capture_.empty()) return false;
+        const std::size_t row = static_cast<std::size_t>(captureWidth_) * 4;
+        into.Resize(captureWidth_, captureHeight_);
+        for (int y = 0; y < captureHeight_; ++y)
+            std::memcpy(&into.pixels[y * row], &capture_[(captureHeight_ - 1 - y) * row], row);
+        into.Apply();
+        return true;
+    }));
 
     SDL_StopTextInput();  // on only while an input field has the focus
     UpdateSize();
