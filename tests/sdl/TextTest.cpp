@@ -149,6 +149,24 @@ TEST_F(TextTest, BestFitAndTruncationFollowTheRectangle) {
     EXPECT_EQ(raster.Render(cut).lineCount, 1);
 }
 
+TEST_F(TextTest, SmallWrappedLinesStayInsideTheWidthSoBestFitKeepsTheLargestSize) {
+    // Words measured one at a time add up narrower than the line drawn whole;
+    // a line that spilled made best fit drop straight to its smallest size.
+    TextRasterizer raster(*fonts);
+    const std::string key = "All crafting slots are busy. Collect a finished item or wait for a craft to end.";
+    for (const char* language : {"Vietnamese", "Russian", "English"}) {
+        TextRequest q = Request({{Translated(key, language), Color::white()}}, language, 10);
+        q.wrapWidth = 390;
+        EXPECT_LE(raster.Render(q).boxWidth, 390) << language;
+        q.bestFit = true;
+        q.minSize = 10;
+        q.maxSize = 20;
+        q.fitWidth = 390;
+        q.fitHeight = q.maxHeight = 90;
+        EXPECT_EQ(raster.Render(q).pixelSize, 20) << language;
+    }
+}
+
 TEST(FontLibraryTest, MissingFontsNameThePackagesToInstall) {
     // A fontconfig setup that knows no fonts at all.
     const std::string conf = testing::TempDir() + "/no-fonts.conf";

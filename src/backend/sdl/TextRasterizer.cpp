@@ -184,15 +184,16 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
                 for (int i = 1; i < n; ++i)
                     if (unicode::CanBreakBetween(para[i - 1], para[i])) starts.push_back(i);
                 starts.push_back(n);
-                int lineStart = 0, lineWidth = 0;
+                int lineStart = 0;
                 for (std::size_t w = 0; w + 1 < starts.size(); ++w) {
                     int a = starts[w];
                     const int b = starts[w + 1];
                     int ink = widthOf(a, trimEnd(a, b));
-                    if (a > lineStart && lineWidth + ink > req.wrapWidth) {
+                    // The line measured whole, as it is drawn: words measured one by
+                    // one add up narrower (rounded advances), and the line spilled.
+                    if (a > lineStart && widthOf(lineStart, trimEnd(lineStart, b)) > req.wrapWidth) {
                         lineRanges.push_back({lineStart, a});
                         lineStart = a;
-                        lineWidth = 0;
                     }
                     // A word wider than the whole line is cut between clusters.
                     while (a == lineStart && ink > req.wrapWidth) {
@@ -208,7 +209,6 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
                         lineStart = a = cut;
                         ink = widthOf(a, trimEnd(a, b));
                     }
-                    lineWidth += widthOf(a, b);
                 }
                 lineRanges.push_back({lineStart, n});
             }
