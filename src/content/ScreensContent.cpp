@@ -306,8 +306,9 @@ GameObject* SubTab(const std::string& name, int index, GameObject* upgrade, cons
         row->buttons.push_back(Paint(b, kPanel, s.rounded, true));
         Clickable(b, [i] { UIManager::instance->SwitchUpgradeTab(i); });
         GameObject* inside = Fill("Inside", b, {8, 8}, {8, 8});
+        // The face takes the taps: the row's styling turns off the background
+        // image of every button but the selected one.
         Image* face = Paint(inside, kPanel, s.rounded, true);
-        face->raycastTarget = false;
         row->buttonInsides.push_back(face);
         Image* icon = Paint(Place("Icon", inside, {0, 28}, {60, 60}), Color::white(), icons[i]);
         icon->raycastTarget = false;
