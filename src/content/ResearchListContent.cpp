@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/CatalogueIcon.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -33,6 +34,13 @@ Image* Panel(GameObject* o, Color color) {
     return image;
 }
 
+// A picture painted in code, in its own colours.
+void Icon(GameObject* o, const char* description) {
+    Image* image = Panel(o, Color::white());
+    image->sprite = CatalogueIcon::Paint(description);
+    image->raycastTarget = false;
+}
+
 Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color color = Color::white(),
             engine::FontStyle style = engine::FontStyle::Normal) {
     auto* text = o->AddComponent<Text>();
@@ -52,7 +60,6 @@ const Color kHeader = Color::FromBytes(24, 30, 41);
 const Color kMuted = Color::FromBytes(170, 182, 200);
 const Color kBuy = Color::FromBytes(54, 140, 207);
 const Color kMoney = Color::FromBytes(95, 200, 90);
-const Color kGold = Color::FromBytes(245, 196, 50);
 
 void BuildTierHeader(GameObject* parent) {
     GameObject* header = Element("TierHeader", parent, {0, 0}, {960, 110});
@@ -81,8 +88,8 @@ void BuildItem(GameObject* parent) {
           engine::FontStyle::Bold);
     GameObject* price = Element("Price", buy, {16, -24}, {200, 50});
     Label(price, 30, engine::TextAnchor::MiddleCenter);
-    Panel(Element("MoneyIcon", price, {-112, 0}, {36, 36}), kMoney)->raycastTarget = false;
-    Panel(Element("GoldIcon", price, {-112, 0}, {36, 36}), kGold)->raycastTarget = false;
+    Icon(Element("MoneyIcon", price, {-112, 0}, {36, 36}), "coin:#5fc85a");
+    Icon(Element("GoldIcon", price, {-112, 0}, {36, 36}), "coin:#f5c432");
     gate->autoClickButton = button;
 
     // 1 to 3: picture, title and description.
@@ -94,7 +101,7 @@ void BuildItem(GameObject* parent) {
     // 4: the level, 5: the mark of the highest level, 6: the progress bar.
     GameObject* level = Element("Level", item, {-390, -80}, {140, 50});
     Label(Element("LevelText", level, {0, 0}, {140, 50}), 32, engine::TextAnchor::MiddleCenter, kMuted);
-    Panel(Element("Maxed", item, {330, -40}, {120, 120}), kGold)->raycastTarget = false;
+    Icon(Element("Maxed", item, {330, -40}, {120, 120}), "check:#f5c432");
     GameObject* progress = Element("Progress", item, {-60, -95}, {480, 20});
     Panel(progress, kHeader)->raycastTarget = false;
     GameObject* bar = Element("Bar", progress, {-240, 0}, {480, 20});

@@ -1,5 +1,6 @@
 #include "economy/CatalogueIcon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -14,6 +15,12 @@ using Shape = std::function<int(float x, float y)>;
 
 bool Box(float x, float y, float halfW, float halfH) { return std::fabs(x) <= halfW && std::fabs(y) <= halfH; }
 bool Disc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+// Within `r` of the segment from (ax, ay) to (bx, by).
+bool Stroke(float x, float y, float ax, float ay, float bx, float by, float r) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return Disc(x, y, ax + t * dx, ay + t * dy, r);
+}
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
@@ -53,6 +60,11 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
         {"battery", [](float x, float y) {
              if (Box(x, y + 0.25f, 0.35f, 0.3f)) return 2;
              return Box(x, y, 0.5f, 0.75f) || Box(x, y - 0.85f, 0.2f, 0.1f) ? 1 : 0;
+         }},
+        {"check", [](float x, float y) {
+             if (Stroke(x, y, -0.45f, 0.0f, -0.12f, -0.35f, 0.13f) || Stroke(x, y, -0.12f, -0.35f, 0.5f, 0.38f, 0.13f))
+                 return 2;
+             return Disc(x, y, 0, 0, 0.85f) ? 1 : 0;
          }},
         {"arrow", [](float x, float y) {
              const bool head = y >= 0.0f && y <= 0.85f && std::fabs(x) <= 0.75f * (0.85f - y) / 0.85f;

@@ -49,6 +49,15 @@ TEST_F(UpgradeListsContentTest, ResearchLabelsShrinkToFitTheirLongestTranslation
     for (const engine::Text* t : texts) EXPECT_TRUE(t->resizeTextForBestFit) << t->gameObject()->name;
 }
 
+TEST_F(UpgradeListsContentTest, TheResearchCurrencyIconsAndHighestLevelMarkAreDrawnPictures) {
+    const GameObject* item = research->GetChild(1);
+    for (const char* part : {"0/1/0", "0/1/1", "5"}) {
+        const GameObject* o = item->ChildAt(part);
+        ASSERT_NE(o, nullptr) << part;
+        EXPECT_NE(o->GetComponent<engine::Image>()->sprite, nullptr) << part;
+    }
+}
+
 TEST_F(UpgradeListsContentTest, AnUpgradeEntrysNameStaysClearOfItsBuyButton) {
     for (int kind = 0; kind < 3; ++kind) {
         const GameObject* entryParent = screens->GetChild(kind)->Find("Panel/ScrollView/Viewport/Content");
