@@ -8,7 +8,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "content/ShopContent.h"
+#include "content/UiKit.h"
 #include "crafting/ArmAnimator.h"
 #include "crafting/CraftingButton.h"
 #include "crafting/CraftingManager.h"

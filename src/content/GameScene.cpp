@@ -16,6 +16,7 @@
 #include "content/Sounds.h"
 #include "content/StateScreensContent.h"
 #include "content/TutorialContent.h"
+#include "content/UiKit.h"
 #include "crafting/ArmAnimator.h"
 #include "crafting/CraftingManager.h"
 #include "economy/AllUpgrades.h"

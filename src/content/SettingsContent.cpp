@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/ShopContent.h"
 #include "content/StateScreensContent.h"
+#include "content/UiKit.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"

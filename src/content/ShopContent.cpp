@@ -1,16 +1,14 @@
 #include "content/ShopContent.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "platform/Texture.h"
+#include "content/UiKit.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/scene/GameObject.h"
 #include "services/ShopManager.h"
-#include "text/TextTranslator.h"
 #include "ui/ButtonSound.h"
 
 using engine::Color;
@@ -21,131 +19,6 @@ using engine::Ref;
 using engine::Text;
 using namespace panel_kit;
 
-namespace panel_kit {
-
-namespace {
-
-// Coverage of a rounded rectangle of half-size `half` and corner `radius`
-// at the point (x, y) from its centre, smoothed over a pixel so the edges do
-// not stair-step.
-float RoundedCoverage(float x, float y, float half, float radius) {
-    const float px = std::abs(x) - (half - radius);
-    const float py = std::abs(y) - (half - radius);
-    const float outside =
-        std::hypot(std::max(px, 0.0f), std::max(py, 0.0f)) + std::min(std::max(px, py), 0.0f) - radius;
-    return std::clamp(0.5f - outside, 0.0f, 1.0f);
-}
-
-// A texture of `color` whose alpha is a rounded rectangle (a disc when the
-// radius is half the size), or only its rim `ring` pixels wide when ring > 0.
-std::shared_ptr<engine::Texture2D> RoundedTexture(int size, float radius, Color color = Color::white(),
-                                                  float ring = 0.0f) {
-    auto texture = std::make_shared<engine::Texture2D>(size, size);
-    const float half = static_cast<float>(size) * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f - half, cy = static_cast<float>(y) + 0.5f - half;
-            float alpha = RoundedCoverage(cx, cy, half, radius);
-            if (ring > 0.0f) alpha -= RoundedCoverage(cx, cy, half - ring, std::max(radius - ring, 0.0f));
-            std::uint8_t* p = &texture->pixels[4 * (y * size + x)];
-            p[0] = static_cast<std::uint8_t>(std::lround(color.r * 255.0f));
-            p[1] = static_cast<std::uint8_t>(std::lround(color.g * 255.0f));
-            p[2] = static_cast<std::uint8_t>(std::lround(color.b * 255.0f));
-            p[3] = static_cast<std::uint8_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * color.a * 255.0f));
-        }
-    texture->Apply();
-    return texture;
-}
-
-}  // namespace
-
-std::shared_ptr<engine::Sprite> RoundedSprite() {
-    static const auto sprite = engine::Sprite::Create(RoundedTexture(96, 36.0f), glm::vec4(40.0f));
-    return sprite;
-}
-
-std::shared_ptr<engine::Sprite> DiscSprite() {
-    static const auto sprite = engine::Sprite::Create(RoundedTexture(128, 64.0f));
-    return sprite;
-}
-
-GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size, glm::vec2 anchor,
-                glm::vec2 pivot) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = pivot;
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return o;
-}
-
-GameObject* Fill(const std::string& name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
-    return o;
-}
-
-Image* Card(GameObject* o, Color color) {
-    auto* image = o->AddComponent<Image>();
-    image->sprite = RoundedSprite();
-    image->type = Image::Type::Sliced;
-    image->color = color;
-    return image;
-}
-
-Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style,
-              bool translated, engine::TextAnchor alignment) {
-    auto* text = o->AddComponent<Text>();
-    text->text = words;
-    text->fontSize = fontSize;
-    text->color = color;
-    text->fontStyle = style;
-    text->alignment = alignment;
-    // Translations run longer than English: shrink rather than spill.
-    text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = std::max(12, fontSize / 2);
-    text->resizeTextMaxSize = fontSize;
-    text->raycastTarget = false;
-    if (translated) o->AddComponent<TextTranslator>();
-    return text;
-}
-
-GameObject* PillButton(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size,
-                       const std::string& label, Color face, std::function<void()> onClick, glm::vec2 anchor) {
-    GameObject* o = Box(name, parent, position, size, anchor, anchor);
-    Card(o, face);
-    o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
-    o->AddComponent<ButtonSound>();
-    Caption(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(36.0f, 20.0f)), label, 46, Color::white(),
-            engine::FontStyle::Bold);
-    return o;
-}
-
-GameObject* Coin(GameObject* parent, glm::vec2 position, float diameter) {
-    GameObject* coin = Box("Coin", parent, position, {diameter, diameter});
-    auto* rim = coin->AddComponent<Image>();
-    rim->sprite = DiscSprite();
-    rim->color = kGoldDeep;
-    rim->raycastTarget = false;
-    auto* face = Box("Face", coin, {0.0f, 0.0f}, glm::vec2(diameter * 0.74f))->AddComponent<Image>();
-    face->sprite = DiscSprite();
-    face->color = kGold;
-    face->raycastTarget = false;
-    return coin;
-}
-
-GameObject* Popup(const std::string& name, GameObject* parent, glm::vec2 panelSize) {
-    GameObject* popup = Fill(name, parent);
-    popup->AddComponent<Image>()->color = kDim;
-    Card(Box("Panel", popup, {0.0f, 0.0f}, panelSize), kCard);
-    popup->SetActive(false);
-    return popup;
-}
-
-}  // namespace panel_kit
 
 namespace {
 
