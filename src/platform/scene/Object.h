@@ -83,8 +83,12 @@ public:
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     operator T*() const { return Get(); }  // NOLINT
-    bool operator==(const Ref& o) const { return Get() == o.Get(); }
-    bool operator==(const T* p) const { return Get() == p; }
+    // Exact-match forms, so that comparing with a plain pointer or nullptr never
+    // has to choose between the conversion to T* and the one from T*.
+    friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
+    friend bool operator==(const Ref& a, T* p) { return a.Get() == p; }
+    friend bool operator==(const Ref& a, const T* p) { return a.Get() == p; }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.Get() == nullptr; }
 
 private:
     std::shared_ptr<Handle> h_;
