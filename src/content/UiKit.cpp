@@ -90,6 +90,25 @@ Image* Card(GameObject* o, Color color) {
     return image;
 }
 
+Image* Panel(GameObject* o, Color color) {
+    auto* image = o->AddComponent<Image>();
+    image->color = color;
+    return image;
+}
+
+Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color color, engine::FontStyle style) {
+    auto* text = o->AddComponent<Text>();
+    text->fontSize = fontSize;
+    text->alignment = alignment;
+    text->color = color;
+    text->fontStyle = style;
+    // The longest translations shrink to their rectangle instead of being cut.
+    text->resizeTextForBestFit = true;
+    text->resizeTextMaxSize = fontSize;
+    text->raycastTarget = false;
+    return text;
+}
+
 Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style,
               bool translated, engine::TextAnchor alignment) {
     auto* text = o->AddComponent<Text>();

@@ -29,6 +29,16 @@ inline constexpr engine::Color kMuted = engine::Color::FromBytes(160, 172, 192);
 inline constexpr engine::Color kAction = engine::Color::FromBytes(52, 132, 214);
 inline constexpr engine::Color kQuiet = engine::Color::FromBytes(70, 80, 100);
 
+// The palette of the main screens and the upgrade lists.
+inline constexpr engine::Color kBackdrop = engine::Color::FromBytes(8, 10, 16, 200);
+inline constexpr engine::Color kScreenPanel = engine::Color::FromBytes(32, 39, 53);
+inline constexpr engine::Color kListCard = engine::Color::FromBytes(38, 46, 61);
+inline constexpr engine::Color kListHeader = engine::Color::FromBytes(24, 30, 41);
+inline constexpr engine::Color kPaleText = engine::Color::FromBytes(170, 182, 200);
+inline constexpr engine::Color kButtonBlue = engine::Color::FromBytes(54, 140, 207);
+inline constexpr engine::Color kMoney = engine::Color::FromBytes(95, 200, 90);
+inline constexpr engine::Color kAdOrange = engine::Color::FromBytes(245, 160, 40);
+
 // A texture of `color` whose alpha is a rounded rectangle (a disc when the
 // radius is half the size), or only its rim `ring` pixels wide when ring > 0.
 std::shared_ptr<engine::Texture2D> RoundedTexture(int size, float radius, engine::Color color = engine::Color::white(),
@@ -47,7 +57,13 @@ engine::GameObject* Box(const std::string& name, engine::GameObject* parent, glm
 engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
 // A rounded card of `color` on `o`.
 engine::Image* Card(engine::GameObject* o, engine::Color color);
-// A label on `o`. With `translated`, `words` is a key of the translation
+// A flat panel of `color` on `o`.
+engine::Image* Panel(engine::GameObject* o, engine::Color color);
+// An empty, untranslated label on `o` that may shrink down to the smallest
+// text size to fit its rectangle.
+engine::Text* Label(engine::GameObject* o, int fontSize, engine::TextAnchor alignment,
+                    engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal);
+// A label on `o` that shrinks by half at most. With `translated`, `words` is a key of the translation
 // table and the label translates itself.
 engine::Text* Caption(engine::GameObject* o, const std::string& words, int fontSize,
                       engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal,
