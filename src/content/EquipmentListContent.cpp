@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/UiKit.h"
 #include "economy/CatalogueIcon.h"
 #include "economy/EquipmentCard.h"
 #include "economy/EquipmentManager.h"
@@ -22,54 +23,27 @@ using engine::Color;
 using engine::GameObject;
 using engine::Image;
 using engine::RectTransform;
-using engine::Text;
 using Kind = CraftingManager::CraftingEquipment;
 
 namespace {
 
-const Color kCard = Color::FromBytes(38, 46, 61);
+using panel_kit::Box;
+using panel_kit::Fill;
+using panel_kit::kBackdrop;
+using panel_kit::kButtonBlue;
+using panel_kit::kDeepPanel;
+using panel_kit::kListCard;
+using panel_kit::kPaleText;
+using panel_kit::Label;
+
 const Color kEmpty = Color::FromBytes(30, 36, 48);
-const Color kBackdrop = Color::FromBytes(8, 10, 16, 200);
-const Color kPanel = Color::FromBytes(24, 30, 41);
-const Color kMuted = Color::FromBytes(170, 182, 200);
-const Color kBuy = Color::FromBytes(54, 140, 207);
 const Color kDot = Color::FromBytes(95, 220, 80);
 
-GameObject* Element(const char* name, GameObject* parent, glm::vec2 position, glm::vec2 size) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    return o;
-}
-
-// An element filling its parent.
-GameObject* Fill(const char* name, GameObject* parent) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
-    return o;
-}
-
+// A flat panel that lets taps through unless `hit`.
 Image* Panel(GameObject* o, Color color, bool hit = false) {
-    auto* image = o->AddComponent<Image>();
-    image->color = color;
+    Image* image = panel_kit::Panel(o, color);
     image->raycastTarget = hit;
     return image;
-}
-
-Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color color = Color::white(),
-            engine::FontStyle style = engine::FontStyle::Normal) {
-    auto* text = o->AddComponent<Text>();
-    text->fontSize = fontSize;
-    text->alignment = alignment;
-    text->color = color;
-    text->fontStyle = style;
-    text->resizeTextForBestFit = true;
-    text->resizeTextMaxSize = fontSize;
-    text->raycastTarget = false;
-    return text;
 }
 
 // A label showing an English key in the player's language.
@@ -87,7 +61,7 @@ engine::Button* Pressable(GameObject* o, Color face) {
 }
 
 GameObject* Dot(GameObject* parent, glm::vec2 corner) {
-    GameObject* dot = Element("Dot", parent, corner, {34, 34});
+    GameObject* dot = Box("Dot", parent, corner, {34, 34});
     Panel(dot, kDot);
     return dot;
 }
@@ -114,8 +88,8 @@ const char* KindPicture(Kind kind) {
 void StatRow(GameObject* parent, Kind kind, float x, float y) {
     float at = x;
     for (const char* icon : StatIcons(kind)) {
-        Panel(Element("StatIcon", parent, {at, y}, {36, 36}), Color::white())->sprite = CatalogueIcon::Paint(icon);
-        Label(Element("Stat", parent, {at + 92, y}, {140, 50}), 28, engine::TextAnchor::MiddleLeft, kMuted);
+        Panel(Box("StatIcon", parent, {at, y}, {36, 36}), Color::white())->sprite = CatalogueIcon::Paint(icon);
+        Label(Box("Stat", parent, {at + 92, y}, {140, 50}), 28, engine::TextAnchor::MiddleLeft, kPaleText);
         at += 180;
     }
 }
@@ -123,30 +97,30 @@ void StatRow(GameObject* parent, Kind kind, float x, float y) {
 }  // namespace
 
 GameObject* BuildSlotCardTemplate(GameObject* cardParent, Kind kind) {
-    GameObject* card = Element("SlotCard", cardParent, {0, 0}, {960, 200});
+    GameObject* card = Box("SlotCard", cardParent, {0, 0}, {960, 200});
     card->AddComponent<engine::LayoutElement>()->preferredHeight = 200;
-    Panel(card, kCard);
+    Panel(card, kListCard);
     auto* slotCard = card->AddComponent<EquipmentCard>();
 
     GameObject* owned = Fill("Owned", card);
-    Panel(Element("Icon", owned, {-400, 0}, {130, 130}), Color::white());
-    Label(Element("Name", owned, {-40, 45}, {520, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
+    Panel(Box("Icon", owned, {-400, 0}, {130, 130}), Color::white());
+    Label(Box("Name", owned, {-40, 45}, {520, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
           engine::FontStyle::Bold);
     StatRow(owned, kind, -300, -35);
-    GameObject* state = Element("State", owned, {345, 0}, {230, 110});
-    Pressable(state, kBuy);
-    Label(Element("Label", state, {0, 0}, {210, 90}), 32, engine::TextAnchor::MiddleCenter, Color::white(),
+    GameObject* state = Box("State", owned, {345, 0}, {230, 110});
+    Pressable(state, kButtonBlue);
+    Label(Box("Label", state, {0, 0}, {210, 90}), 32, engine::TextAnchor::MiddleCenter, Color::white(),
           engine::FontStyle::Bold);
     GameObject* dot = Dot(state, {105, 45});
 
     GameObject* empty = Fill("Empty", card);
     Panel(empty, kEmpty);
     // A faded picture of what the slot takes.
-    Panel(Element("Outline", empty, {-400, 0}, {130, 130}), Color::FromBytes(255, 255, 255, 60))->sprite =
+    Panel(Box("Outline", empty, {-400, 0}, {130, 130}), Color::FromBytes(255, 255, 255, 60))->sprite =
         CatalogueIcon::Paint(KindPicture(kind));
-    GameObject* buy = Element("Buy", empty, {345, 0}, {230, 110});
-    Pressable(buy, kBuy);
-    Caption(Element("Label", buy, {0, 0}, {210, 90}), "Buy", 36);
+    GameObject* buy = Box("Buy", empty, {345, 0}, {230, 110});
+    Pressable(buy, kButtonBlue);
+    Caption(Box("Label", buy, {0, 0}, {210, 90}), "Buy", 36);
     GameObject* dot2 = Dot(buy, {105, 45});
 
     slotCard->SetViews(owned, empty);
@@ -158,20 +132,20 @@ GameObject* BuildSlotCardTemplate(GameObject* cardParent, Kind kind) {
 namespace {
 
 GameObject* BuildUpgradeEntryTemplate(GameObject* parent, Kind kind) {
-    GameObject* entry = Element("UpgradeEntry", parent, {0, 0}, {940, 230});
+    GameObject* entry = Box("UpgradeEntry", parent, {0, 0}, {940, 230});
     entry->AddComponent<engine::LayoutElement>()->preferredHeight = 230;
-    Panel(entry, kCard);
+    Panel(entry, kListCard);
     auto* gate = entry->AddComponent<ButtonInteractableThreshold>();
 
-    Panel(Element("Icon", entry, {-390, 10}, {140, 140}), Color::white());
-    Label(Element("Name", entry, {-50, 60}, {500, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
+    Panel(Box("Icon", entry, {-390, 10}, {140, 140}), Color::white());
+    Label(Box("Name", entry, {-50, 60}, {500, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
           engine::FontStyle::Bold);
     StatRow(entry, kind, -300, -25);
-    GameObject* buy = Element("Buy", entry, {335, -10}, {240, 150});
-    gate->button = Pressable(buy, kBuy);
-    Label(Element("Price", buy, {0, 28}, {220, 60}), 36, engine::TextAnchor::MiddleCenter, Color::white(),
+    GameObject* buy = Box("Buy", entry, {335, -10}, {240, 150});
+    gate->button = Pressable(buy, kButtonBlue);
+    Label(Box("Price", buy, {0, 28}, {220, 60}), 36, engine::TextAnchor::MiddleCenter, Color::white(),
           engine::FontStyle::Bold);
-    Label(Element("Time", buy, {0, -38}, {220, 50}), 28, engine::TextAnchor::MiddleCenter, kMuted);
+    Label(Box("Time", buy, {0, -38}, {220, 50}), 28, engine::TextAnchor::MiddleCenter, kPaleText);
     entry->SetActive(false);
     return entry;
 }
@@ -182,16 +156,16 @@ UpgradeScreenParts BuildUpgradeScreen(GameObject* parent, Kind kind) {
     static const char* names[] = {"GPUUpgradeScreen", "PowerSupplyUpgradeScreen", "CoolingUpgradeScreen"};
     GameObject* screen = Fill(names[static_cast<int>(kind)], parent);
     Panel(screen, kBackdrop, true);  // swallows taps meant for what lies behind
-    GameObject* panel = Element("Panel", screen, {0, -40}, {1000, 1500});
-    Panel(panel, kPanel, true);
+    GameObject* panel = Box("Panel", screen, {0, -40}, {1000, 1500});
+    Panel(panel, kDeepPanel, true);
 
-    GameObject* close = Element("Close", panel, {0, -680}, {400, 110});
-    Pressable(close, kBuy)->onClick.AddPersistentListener([] {
+    GameObject* close = Box("Close", panel, {0, -680}, {400, 110});
+    Pressable(close, kButtonBlue)->onClick.AddPersistentListener([] {
         if (EquipmentManager::instance) EquipmentManager::instance->CloseUpgradeTabs();
     });
-    Caption(Element("Label", close, {0, 0}, {380, 90}), "Close", 36);
+    Caption(Box("Label", close, {0, 0}, {380, 90}), "Close", 36);
 
-    GameObject* view = Element("ScrollView", panel, {0, 60}, {960, 1340});
+    GameObject* view = Box("ScrollView", panel, {0, 60}, {960, 1340});
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     GameObject* viewport = Fill("Viewport", view);
     Panel(viewport, Color::clear(), true);  // a drag between entries still scrolls

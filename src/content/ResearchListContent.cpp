@@ -21,8 +21,8 @@ namespace {
 
 using panel_kit::Box;
 using panel_kit::kButtonBlue;
+using panel_kit::kDeepPanel;
 using panel_kit::kListCard;
-using panel_kit::kListHeader;
 using panel_kit::kMoney;
 using panel_kit::kPaleText;
 using panel_kit::Label;
@@ -37,7 +37,7 @@ void Icon(GameObject* o, const char* description) {
 
 void BuildTierHeader(GameObject* parent) {
     GameObject* header = Box("TierHeader", parent, {0, 0}, {960, 110});
-    Panel(header, kListHeader);
+    Panel(header, kDeepPanel);
     Label(Box("Title", header, {-200, 0}, {520, 90}), 44, engine::TextAnchor::MiddleLeft, Color::white(),
           engine::FontStyle::Bold);
     GameObject* lock = Box("Lock", header, {250, 0}, {420, 80});
@@ -77,7 +77,7 @@ void BuildItem(GameObject* parent) {
     Label(Box("LevelText", level, {0, 0}, {140, 50}), 32, engine::TextAnchor::MiddleCenter, kPaleText);
     Icon(Box("Maxed", item, {330, -40}, {120, 120}), "check:#f5c432");
     GameObject* progress = Box("Progress", item, {-60, -95}, {480, 20});
-    Panel(progress, kListHeader)->raycastTarget = false;
+    Panel(progress, kDeepPanel)->raycastTarget = false;
     GameObject* bar = Box("Bar", progress, {-240, 0}, {480, 20});
     bar->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};  // shrinks toward the left end
     Panel(bar, kMoney)->raycastTarget = false;
