@@ -3,10 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "content/UiKit.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Image.h"
-#include "platform/gui/RectTransform.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
 #include "state/CheatDetection.h"
@@ -16,41 +16,30 @@
 using engine::Color;
 using engine::GameObject;
 using engine::Image;
-using engine::RectTransform;
 using engine::Ref;
 using engine::Text;
 
 namespace {
 
-const Color kDim = Color::FromBytes(8, 10, 16, 200);
-const Color kPanel = Color::FromBytes(32, 39, 53);
+using panel_kit::Box;
+using panel_kit::Fill;
+using panel_kit::kAdOrange;
+using panel_kit::kBackdrop;
+using panel_kit::kButtonBlue;
+using panel_kit::kMoney;
+using panel_kit::kPaleText;
+using panel_kit::kScreenPanel;
+using panel_kit::Label;
+using panel_kit::Panel;
+
 const Color kAlarm = Color::FromBytes(120, 36, 40);
-const Color kMuted = Color::FromBytes(170, 182, 200);
-const Color kMoney = Color::FromBytes(95, 200, 90);
-const Color kAction = Color::FromBytes(54, 140, 207);
-const Color kAd = Color::FromBytes(245, 160, 40);
 const Color kBattery = Color::FromBytes(120, 210, 110);
 
-// A fixed-size element centred at `centre` (from the parent's centre, in its units).
-GameObject* Place(const char* name, GameObject* parent, glm::vec2 centre, glm::vec2 size) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(centre);
-    return o;
-}
-
+// A centred label of `words` that may shrink down to the smallest text size.
 Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color = Color::white(),
               engine::FontStyle style = engine::FontStyle::Normal) {
-    auto* text = o->AddComponent<Text>();
+    Text* text = Label(o, fontSize, engine::TextAnchor::MiddleCenter, color, style);
     text->text = words;
-    text->fontSize = fontSize;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->color = color;
-    text->fontStyle = style;
-    text->resizeTextForBestFit = true;
-    text->resizeTextMaxSize = fontSize;
-    text->raycastTarget = false;
     return text;
 }
 
@@ -65,17 +54,14 @@ Text* Translated(Text* text) {
 // (child 0) and a line of explanation (child 1), both translated.
 GameObject* Cover(const char* name, GameObject* parent, glm::vec2 panelSize, Color panelColor, const char* title,
                   const char* message) {
-    GameObject* screen = GameObject::Create(name, parent);
-    auto* rect = screen->AddComponent<RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
-    screen->AddComponent<Image>()->color = kDim;
-    GameObject* panel = Place("Panel", screen, {0.0f, 0.0f}, panelSize);
-    panel->AddComponent<Image>()->color = panelColor;
+    GameObject* screen = Fill(name, parent);
+    Panel(screen, kBackdrop);
+    GameObject* panel = Box("Panel", screen, {0.0f, 0.0f}, panelSize);
+    Panel(panel, panelColor);
     const float top = panelSize.y * 0.5f;
-    Translated(Caption(Place("Title", panel, {0.0f, top - 100.0f}, {820.0f, 110.0f}), title, 60, Color::white(),
+    Translated(Caption(Box("Title", panel, {0.0f, top - 100.0f}, {820.0f, 110.0f}), title, 60, Color::white(),
                        engine::FontStyle::Bold));
-    Translated(Caption(Place("Message", panel, {0.0f, top - 220.0f}, {820.0f, 120.0f}), message, 36, kMuted));
+    Translated(Caption(Box("Message", panel, {0.0f, top - 220.0f}, {820.0f, 120.0f}), message, 36, kPaleText));
     screen->SetActive(false);
     return screen;
 }
@@ -83,10 +69,10 @@ GameObject* Cover(const char* name, GameObject* parent, glm::vec2 panelSize, Col
 // A button with a face colour and a label (child 0), bound by the scene to `onClick`.
 GameObject* ActionButton(const char* name, GameObject* parent, glm::vec2 centre, glm::vec2 size,
                          const std::string& label, Color face, std::function<void()> onClick) {
-    GameObject* o = Place(name, parent, centre, size);
-    o->AddComponent<Image>()->color = face;
+    GameObject* o = Box(name, parent, centre, size);
+    Panel(o, face);
     o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
-    Caption(Place("Label", o, {0.0f, 0.0f}, size - glm::vec2(24.0f, 16.0f)), label, 44, Color::white(),
+    Caption(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(24.0f, 16.0f)), label, 44, Color::white(),
             engine::FontStyle::Bold);
     return o;
 }
@@ -102,24 +88,24 @@ GameObject* TranslatedButton(const char* name, GameObject* parent, glm::vec2 cen
 }  // namespace
 
 GameObject* BuildWelcomeBackScreen(GameObject* parent, PlayerData* player) {
-    GameObject* screen = Cover("WelcomeBack", parent, {900.0f, 1000.0f}, kPanel, "Welcome back!",
+    GameObject* screen = Cover("WelcomeBack", parent, {900.0f, 1000.0f}, kScreenPanel, "Welcome back!",
                                "Your rig kept earning while you were away.");
     GameObject* panel = screen->GetChild(0);
     const Ref<PlayerData> owner(player);
 
-    Caption(Place("IdleTime", panel, {0.0f, 175.0f}, {820.0f, 80.0f}), "", 40, kMuted);
-    Caption(Place("Amount", panel, {0.0f, 60.0f}, {820.0f, 140.0f}), "", 80, kMoney, engine::FontStyle::Bold);
+    Caption(Box("IdleTime", panel, {0.0f, 175.0f}, {820.0f, 80.0f}), "", 40, kPaleText);
+    Caption(Box("Amount", panel, {0.0f, 60.0f}, {820.0f, 140.0f}), "", 80, kMoney, engine::FontStyle::Bold);
 
-    GameObject* row = Place("Batteries", panel, {0.0f, -110.0f}, {780.0f, 120.0f});
+    GameObject* row = Box("Batteries", panel, {0.0f, -110.0f}, {780.0f, 120.0f});
     for (int i = 0; i < 6; ++i)
-        Place("Battery", row, {-325.0f + 130.0f * static_cast<float>(i), 0.0f}, {100.0f, 110.0f})
+        Box("Battery", row, {-325.0f + 130.0f * static_cast<float>(i), 0.0f}, {100.0f, 110.0f})
             ->AddComponent<Image>()
             ->color = kBattery;
 
-    TranslatedButton("Collect", panel, {-200.0f, -340.0f}, {360.0f, 140.0f}, "Collect", kAction, [owner] {
+    TranslatedButton("Collect", panel, {-200.0f, -340.0f}, {360.0f, 140.0f}, "Collect", kButtonBlue, [owner] {
         if (owner) owner->DismissWelcomeBackScreen();
     });
-    TranslatedButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAd, [owner] {
+    TranslatedButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAdOrange, [owner] {
         if (owner) owner->DoubleWelcomeBackReward();
     });
 
@@ -133,9 +119,9 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
     GameObject* panel = screen->GetChild(0);
     const Ref<CheatDetection> owner(guard);
 
-    Text* countdown = Caption(Place("Countdown", panel, {0.0f, 0.0f}, {820.0f, 140.0f}), "", 80, Color::white(),
+    Text* countdown = Caption(Box("Countdown", panel, {0.0f, 0.0f}, {820.0f, 140.0f}), "", 80, Color::white(),
                               engine::FontStyle::Bold);
-    TranslatedButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kAction, [owner] {
+    TranslatedButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kButtonBlue, [owner] {
         if (owner) owner->ResetPunishment();
     });
 
@@ -147,8 +133,8 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
 }
 
 GameObject* BuildDebugPanel(GameObject* parent, PlayerData* player) {
-    GameObject* panel = Place("DebugPanel", parent, {0.0f, 0.0f}, {600.0f, 720.0f});
-    panel->AddComponent<Image>()->color = kPanel;
+    GameObject* panel = Box("DebugPanel", parent, {0.0f, 0.0f}, {600.0f, 720.0f});
+    Panel(panel, kScreenPanel);
     const Ref<PlayerData> owner(player);
     struct Action {
         const char* name;
@@ -163,7 +149,7 @@ GameObject* BuildDebugPanel(GameObject* parent, PlayerData* player) {
     };
     float y = 255.0f;
     for (const Action& a : actions) {
-        ActionButton(a.name, panel, {0.0f, y}, {520.0f, 140.0f}, a.label, kAction, [owner, run = a.run] {
+        ActionButton(a.name, panel, {0.0f, y}, {520.0f, 140.0f}, a.label, kButtonBlue, [owner, run = a.run] {
             if (owner) (owner.Get()->*run)();
         });
         y -= 170.0f;
