@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "content/UiKit.h"
 #include "economy/EquipmentManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
@@ -23,25 +24,13 @@ const Color kFace = Color::FromBytes(38, 46, 61, 220);
 // A button at `position` from an anchor point of the parent, bound by the scene.
 GameObject* ControlButton(const char* name, GameObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                           const char* label, bool translate, std::function<void()> onClick) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(position);
-    o->AddComponent<engine::Image>()->color = kFace;
+    GameObject* o = panel_kit::Box(name, parent, position, size, anchor);
+    panel_kit::Panel(o, kFace);
     o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
-    GameObject* caption = GameObject::Create("Label", o);
-    auto* captionRect = caption->AddComponent<RectTransform>();
-    captionRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    captionRect->sizeDelta = {-16.0f, -16.0f};
-    auto* text = caption->AddComponent<engine::Text>();
-    text->text = label;
-    text->fontSize = translate ? 40 : 80;
-    text->fontStyle = engine::FontStyle::Bold;
-    text->alignment = engine::TextAnchor::MiddleCenter;
-    text->resizeTextForBestFit = true;
-    text->resizeTextMaxSize = text->fontSize;
-    text->raycastTarget = false;
+    GameObject* caption = panel_kit::Fill("Label", o, {8.0f, 8.0f}, {8.0f, 8.0f});
+    panel_kit::Label(caption, translate ? 40 : 80, engine::TextAnchor::MiddleCenter, Color::white(),
+                     engine::FontStyle::Bold)
+        ->text = label;
     if (translate) caption->AddComponent<TextTranslator>();
     return o;
 }

@@ -74,11 +74,12 @@ GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 position,
     return o;
 }
 
-GameObject* Fill(const std::string& name, GameObject* parent) {
+GameObject* Fill(const std::string& name, GameObject* parent, glm::vec2 min, glm::vec2 max) {
     GameObject* o = GameObject::Create(name, parent);
     auto* rect = o->AddComponent<RectTransform>();
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
+    rect->SetOffsetMin(min);
+    rect->SetOffsetMax(-max);
     return o;
 }
 

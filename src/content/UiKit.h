@@ -53,8 +53,9 @@ std::shared_ptr<engine::Sprite> DiscSprite();
 // `anchor` of the parent (both as shares of the rectangles).
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, glm::vec2 position, glm::vec2 size,
                         glm::vec2 anchor = {0.5f, 0.5f}, glm::vec2 pivot = {0.5f, 0.5f});
-// An element over the whole parent.
-engine::GameObject* Fill(const std::string& name, engine::GameObject* parent);
+// An element over the whole parent, inset by `min` (bottom-left) and `max` (top-right).
+engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, glm::vec2 min = {0.0f, 0.0f},
+                         glm::vec2 max = {0.0f, 0.0f});
 // A rounded card of `color` on `o`.
 engine::Image* Card(engine::GameObject* o, engine::Color color);
 // A flat panel of `color` on `o`.
