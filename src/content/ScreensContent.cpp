@@ -278,7 +278,13 @@ void BuildHome(GameObject* screens, UIManager* ui, const Sprites& s) {
     ui->boostCircleBar = Ring(Fill("BoostBar", boost, {-16, -16}, {-16, -16}), kBoost, s);
     ui->freeGoldButton = RoundButton("FreeGoldButton", home, {-100, -610}, 150, kGold, s.disc, kAd, s,
                                      [] { UIManager::instance->OpenGoldUI(); });
-    Label(Place("Label", ui->freeGoldButton.Get(), {0, -100}, {220, 50}), "FREE GOLD", 34, kGold, true);
+    // The caption runs leftward from just inside the screen's right edge: the
+    // button sits too close to that edge for long translations centred under it.
+    constexpr float kCaptionWidth = 440.0f;
+    const float captionRight = 100.0f - 12.0f;  // the screen's edge is 100 right of the button's centre
+    Label(Place("Label", ui->freeGoldButton.Get(), {captionRight - kCaptionWidth * 0.5f, -100}, {kCaptionWidth, 56}),
+          "FREE GOLD", 34, kGold, true)
+        ->alignment = engine::TextAnchor::MiddleRight;
     ui->freeGoldButton->SetActive(false);
 }
 
