@@ -7,11 +7,11 @@
 
 #include <glm/glm.hpp>
 
+#include "content/UiKit.h"
 #include "platform/Texture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Image.h"
-#include "platform/gui/RectTransform.h"
 #include "platform/gui/Sprite.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
@@ -20,7 +20,6 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::RectTransform;
 
 namespace {
 
@@ -100,35 +99,23 @@ std::shared_ptr<engine::Sprite> ArrowSprite(bool pointsDown) {
     return engine::Sprite::Create(texture);
 }
 
-RectTransform* At(GameObject* o, Pin pin, glm::vec2 size) {
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(pin.anchor, pin.anchor);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(pin.offset);
-    return rect;
+GameObject* At(const std::string& name, GameObject* parent, Pin pin, glm::vec2 size) {
+    return panel_kit::Box(name, parent, pin.offset, size, pin.anchor);
 }
 
 }  // namespace
 
 GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
-    GameObject* root = GameObject::Create("Tutorial", canvas);
-    auto* rootRect = root->AddComponent<RectTransform>();
-    rootRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rootRect->sizeDelta = {0.0f, 0.0f};
+    GameObject* root = panel_kit::Fill("Tutorial", canvas);
     const engine::Ref<Babysitter> tutorial(babysitter);
     const std::shared_ptr<engine::Sprite> downArrow = ArrowSprite(true), rightArrow = ArrowSprite(false);
 
     for (int step = 0; step < static_cast<int>(std::size(kHints)); ++step) {
         const Hint& hint = kHints[step];
-        GameObject* holder = GameObject::Create("Hint" + std::to_string(step), root);
-        auto* holderRect = holder->AddComponent<RectTransform>();
-        holderRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        holderRect->sizeDelta = {0.0f, 0.0f};
+        GameObject* holder = panel_kit::Fill("Hint" + std::to_string(step), root);
 
-        GameObject* bubble = GameObject::Create("Bubble", holder);
-        At(bubble, hint.bubble, {900.0f, 240.0f});
-        auto* panel = bubble->AddComponent<engine::Image>();
-        panel->color = kBubble;
+        GameObject* bubble = At("Bubble", holder, hint.bubble, {900.0f, 240.0f});
+        auto* panel = panel_kit::Panel(bubble, kBubble);
         // Hints that point at a control must let the finger through to it.
         panel->raycastTarget = hint.tapToContinue;
         if (hint.tapToContinue) {
@@ -140,10 +127,7 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
                 if (tutorial) tutorial->MoneyInstructionsClicked();
             });
         }
-        GameObject* label = GameObject::Create("Text", bubble);
-        auto* labelRect = label->AddComponent<RectTransform>();
-        labelRect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-        labelRect->sizeDelta = {-60.0f, -40.0f};
+        GameObject* label = panel_kit::Fill("Text", bubble, {30.0f, 20.0f}, {30.0f, 20.0f});
         auto* text = label->AddComponent<engine::Text>();
         text->text = hint.text;
         text->fontSize = 44;
@@ -152,12 +136,9 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
         label->AddComponent<TextTranslator>();
 
         if (hint.arrow != Arrow::None) {
-            GameObject* arrowHolder = GameObject::Create("ArrowHolder", holder);
-            At(arrowHolder, hint.target, {120.0f, 120.0f});
-            GameObject* arrow = GameObject::Create("Arrow", arrowHolder);
-            At(arrow, {{0.5f, 0.5f}, {0.0f, 0.0f}}, {120.0f, 120.0f});
-            auto* image = arrow->AddComponent<engine::Image>();
-            image->color = kArrow;
+            GameObject* arrowHolder = At("ArrowHolder", holder, hint.target, {120.0f, 120.0f});
+            GameObject* arrow = At("Arrow", arrowHolder, {{0.5f, 0.5f}, {0.0f, 0.0f}}, {120.0f, 120.0f});
+            auto* image = panel_kit::Panel(arrow, kArrow);
             image->sprite = hint.arrow == Arrow::Vertical ? downArrow : rightArrow;
             image->raycastTarget = false;
             if (hint.arrow == Arrow::Vertical) babysitter->verticalArrows.emplace_back(arrowHolder);
