@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/UiKit.h"
 #include "platform/Texture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
@@ -38,14 +39,17 @@ constexpr float kHeight = 2340.0f;
 constexpr float kBarHeight = 220.0f;
 constexpr float kTopRowHeight = 170.0f;
 
-const Color kBackdrop = Color::FromBytes(8, 10, 16, 200);
+using panel_kit::Box;
+using panel_kit::Fill;
+using panel_kit::kAdOrange;
+using panel_kit::kBackdrop;
+using panel_kit::kButtonBlue;
+using panel_kit::kPaleText;
+using panel_kit::kScreenPanel;
+
 const Color kScreen = Color::FromBytes(20, 24, 34, 245);
-const Color kPanel = Color::FromBytes(32, 39, 53);
 const Color kRaised = Color::FromBytes(46, 55, 74);
 const Color kBar = Color::FromBytes(16, 19, 27);
-const Color kMuted = Color::FromBytes(170, 182, 200);
-const Color kAction = Color::FromBytes(54, 140, 207);
-const Color kAd = Color::FromBytes(245, 160, 40);
 const Color kGold = Color::FromBytes(255, 205, 60);
 const Color kEnergy = Color::FromBytes(255, 220, 70);
 const Color kBoost = Color::FromBytes(170, 110, 255);
@@ -129,27 +133,6 @@ struct Sprites {
 
 // --- element helpers ---
 
-// A fixed-size element centred at `centre` of its parent (in the parent's units).
-GameObject* Place(const std::string& name, GameObject* parent, glm::vec2 centre, glm::vec2 size,
-                  glm::vec2 anchor = {0.5f, 0.5f}) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->sizeDelta = size;
-    rect->SetAnchoredPosition(centre);
-    return o;
-}
-
-// An element over the parent, inset by `min` (bottom-left) and `max` (top-right).
-GameObject* Fill(const std::string& name, GameObject* parent, glm::vec2 min = {0, 0}, glm::vec2 max = {0, 0}) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->SetOffsetMin(min);
-    rect->SetOffsetMax(-max);
-    return o;
-}
-
 Image* Paint(GameObject* o, Color color, const std::shared_ptr<Sprite>& sprite = nullptr, bool sliced = false) {
     auto* image = o->AddComponent<Image>();
     image->color = color;
@@ -184,7 +167,7 @@ engine::Button* Clickable(GameObject* o, std::function<void()> onClick) {
 // A rounded button with a label.
 GameObject* TextButton(const std::string& name, GameObject* parent, glm::vec2 centre, glm::vec2 size,
                        const std::string& key, Color face, const Sprites& s, std::function<void()> onClick) {
-    GameObject* o = Place(name, parent, centre, size);
+    GameObject* o = Box(name, parent, centre, size);
     Paint(o, face, s.rounded, true);
     Clickable(o, std::move(onClick));
     Label(Fill("Label", o, {20, 10}, {20, 10}), key, 48, Color::white(), true);
@@ -192,7 +175,7 @@ GameObject* TextButton(const std::string& name, GameObject* parent, glm::vec2 ce
 }
 
 GameObject* Dot(const std::string& name, GameObject* parent, glm::vec2 centre, Color color, const Sprites& s) {
-    GameObject* dot = Place(name, parent, centre, {40, 40}, {1.0f, 1.0f});
+    GameObject* dot = Box(name, parent, centre, {40, 40}, {1.0f, 1.0f});
     Paint(dot, color, s.disc)->raycastTarget = false;
     dot->SetActive(false);
     return dot;
@@ -204,11 +187,11 @@ GameObject* Popup(const std::string& name, GameObject* parent, const std::string
                   float panelHeight, const Sprites& s, std::function<void()> onClose) {
     GameObject* cover = Fill(name, parent);
     Paint(cover, kBackdrop);
-    GameObject* panel = Place("Panel", cover, {0, 0}, {900, panelHeight});
-    Paint(panel, kPanel, s.rounded, true);
+    GameObject* panel = Box("Panel", cover, {0, 0}, {900, panelHeight});
+    Paint(panel, kScreenPanel, s.rounded, true);
     const float top = panelHeight * 0.5f;
-    Label(Place("Title", panel, {0, top - 90}, {780, 100}), title, 64, Color::white(), true);
-    Label(Place("Message", panel, {0, top - 250}, {780, 180}), message, 40, kMuted);
+    Label(Box("Title", panel, {0, top - 90}, {780, 100}), title, 64, Color::white(), true);
+    Label(Box("Message", panel, {0, top - 250}, {780, 180}), message, 40, kPaleText);
     TextButton("Close", panel, {0, -top + 100}, {420, 120}, "CLOSE", kRaised, s, std::move(onClose));
     cover->SetActive(false);
     return cover;
@@ -228,10 +211,10 @@ Image* Ring(GameObject* o, Color color, const Sprites& s) {
 GameObject* RoundButton(const std::string& name, GameObject* parent, glm::vec2 centre, float size, Color face,
                         const std::shared_ptr<Sprite>& icon, Color iconColor, const Sprites& s,
                         std::function<void()> onClick) {
-    GameObject* o = Place(name, parent, centre, {size, size}, {1.0f, 1.0f});
+    GameObject* o = Box(name, parent, centre, {size, size}, {1.0f, 1.0f});
     Paint(o, face, s.disc);
     Clickable(o, std::move(onClick));
-    Paint(Place("Icon", o, {0, 0}, {size * 0.6f, size * 0.6f}), iconColor, icon)->raycastTarget = false;
+    Paint(Box("Icon", o, {0, 0}, {size * 0.6f, size * 0.6f}), iconColor, icon)->raycastTarget = false;
     return o;
 }
 
@@ -241,21 +224,21 @@ void BuildHome(GameObject* screens, UIManager* ui, const Sprites& s) {
     GameObject* home = Fill("Home", screens);
 
     // The energy button, low in the middle: rings (child 0), face (1), battery (2).
-    GameObject* button = Place("EnergyButton", home, {0, 330}, {400, 400}, {0.5f, 0.0f});
+    GameObject* button = Box("EnergyButton", home, {0, 330}, {400, 400}, {0.5f, 0.0f});
     Paint(button, kBar, s.disc);
     auto* energy = button->AddComponent<EnergyButton>();
     GameObject* rings = Fill("Rings", button);
     Image* energyRing = Ring(Fill("EnergyRing", rings, {6, 6}, {6, 6}), kEnergy, s);
-    GameObject* face = Place("Face", button, {0, 30}, {300, 300});
+    GameObject* face = Box("Face", button, {0, 30}, {300, 300});
     Paint(face, kRaised, s.disc)->raycastTarget = false;
-    Paint(Place("Bolt", face, {0, 0}, {190, 190}), kEnergy, s.bolt)->raycastTarget = false;
-    GameObject* battery = Place("Battery", button, {0, -250}, {360, 56});
+    Paint(Box("Bolt", face, {0, 0}, {190, 190}), kEnergy, s.bolt)->raycastTarget = false;
+    GameObject* battery = Box("Battery", button, {0, -250}, {360, 56});
     Paint(battery, kBar, s.rounded, true)->raycastTarget = false;
     GameObject* fill = Fill("Fill", battery, {70, 12}, {12, 12});
     fill->GetComponent<RectTransform>()->pivot = {0.0f, 0.5f};  // shrinks toward its left end
     Image* bar = Paint(fill, kGreen);
     bar->raycastTarget = false;
-    Image* icon = Paint(Place("Icon", battery, {-145, 0}, {56, 56}), kGreen, s.battery);
+    Image* icon = Paint(Box("Icon", battery, {-145, 0}, {56, 56}), kGreen, s.battery);
     icon->raycastTarget = false;
     energy->cashShowerPrefab = ui->cashShowerPrefab;
     energy->cashShowerParent = ui->cashShowerParent;
@@ -265,8 +248,8 @@ void BuildHome(GameObject* screens, UIManager* ui, const Sprites& s) {
     ui->batteryIcon = icon;
 
     // The multiplier, above the button while it is above 1.
-    GameObject* multiplier = Place("Multiplier", home, {0, 820}, {360, 110}, {0.5f, 0.0f});
-    Paint(multiplier, kPanel, s.rounded, true)->raycastTarget = false;
+    GameObject* multiplier = Box("Multiplier", home, {0, 820}, {360, 110}, {0.5f, 0.0f});
+    Paint(multiplier, kScreenPanel, s.rounded, true)->raycastTarget = false;
     ui->energyMultiplierText = Label(Fill("Value", multiplier), "1.00x", 64, kEnergy, true, false);
     ui->energyMultiplierObject = multiplier;
     multiplier->SetActive(false);
@@ -276,13 +259,13 @@ void BuildHome(GameObject* screens, UIManager* ui, const Sprites& s) {
                                     [] { UIManager::instance->OpenBoostUI(); });
     // The boost's remaining share, round the button.
     ui->boostCircleBar = Ring(Fill("BoostBar", boost, {-16, -16}, {-16, -16}), kBoost, s);
-    ui->freeGoldButton = RoundButton("FreeGoldButton", home, {-100, -610}, 150, kGold, s.disc, kAd, s,
+    ui->freeGoldButton = RoundButton("FreeGoldButton", home, {-100, -610}, 150, kGold, s.disc, kAdOrange, s,
                                      [] { UIManager::instance->OpenGoldUI(); });
     // The caption runs leftward from just inside the screen's right edge: the
     // button sits too close to that edge for long translations centred under it.
     constexpr float kCaptionWidth = 440.0f;
     const float captionRight = 100.0f - 12.0f;  // the screen's edge is 100 right of the button's centre
-    Label(Place("Label", ui->freeGoldButton.Get(), {captionRight - kCaptionWidth * 0.5f, -100}, {kCaptionWidth, 56}),
+    Label(Box("Label", ui->freeGoldButton.Get(), {captionRight - kCaptionWidth * 0.5f, -100}, {kCaptionWidth, 56}),
           "FREE GOLD", 34, kGold, true)
         ->alignment = engine::TextAnchor::MiddleRight;
     ui->freeGoldButton->SetActive(false);
@@ -303,26 +286,26 @@ GameObject* SubTab(const std::string& name, int index, GameObject* upgrade, cons
     static const char* const kKeys[] = {"RESEARCH", "GPU", "POWER", "COOLING"};
     const std::shared_ptr<Sprite> icons[] = {s.upgrade, s.crafting, s.bolt, s.ring};
     GameObject* panel = Fill(name, upgrade);
-    GameObject* rowObject = Place("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kWidth - 40, kTopRowHeight},
+    GameObject* rowObject = Box("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kWidth - 40, kTopRowHeight},
                                   {0.5f, 1.0f});
     auto* row = rowObject->AddComponent<TopButtonsLayout>();
     const float w = (kWidth - 40) / 4.0f;
     for (int i = 0; i < 4; ++i) {
-        GameObject* b = Place(kNames[i], rowObject, {w * (i + 0.5f), 0}, {w - 16, kTopRowHeight - 20}, {0.0f, 0.5f});
-        row->buttons.push_back(Paint(b, kPanel, s.rounded, true));
+        GameObject* b = Box(kNames[i], rowObject, {w * (i + 0.5f), 0}, {w - 16, kTopRowHeight - 20}, {0.0f, 0.5f});
+        row->buttons.push_back(Paint(b, kScreenPanel, s.rounded, true));
         Clickable(b, [i] { UIManager::instance->SwitchUpgradeTab(i); });
         GameObject* inside = Fill("Inside", b, {8, 8}, {8, 8});
         // The face takes the taps: the row's styling turns off the background
         // image of every button but the selected one.
-        Image* face = Paint(inside, kPanel, s.rounded, true);
+        Image* face = Paint(inside, kScreenPanel, s.rounded, true);
         row->buttonInsides.push_back(face);
-        Image* icon = Paint(Place("Icon", inside, {0, 28}, {60, 60}), Color::white(), icons[i]);
+        Image* icon = Paint(Box("Icon", inside, {0, 28}, {60, 60}), Color::white(), icons[i]);
         icon->raycastTarget = false;
         row->buttonIcons.push_back(icon);
-        Label(Place("Label", inside, {0, -38}, {w - 50, 44}), kKeys[i], 30, Color::white(), true);
+        Label(Box("Label", inside, {0, -38}, {w - 50, 44}), kKeys[i], 30, Color::white(), true);
     }
-    row->selectedButtonColor = kAction;
-    row->normalButtonColor = kPanel;
+    row->selectedButtonColor = kButtonBlue;
+    row->normalButtonColor = kScreenPanel;
     row->selectedIconColor = Color::white();
     row->normalIconColor = kRaised;
     row->selectedButton = index;
@@ -355,14 +338,14 @@ void BuildUpgrade(GameObject* screens, UIManager* ui, const Sprites& s) {
 void BuildShop(GameObject* screens, UIManager* ui, const Sprites& s) {
     GameObject* shop = Fill("Shop", screens, {0, 0}, {0, 260});
     Paint(shop, kScreen, s.rounded, true);
-    GameObject* pages = Place("Pages", shop, {0, -100}, {kWidth - 40, 150}, {0.5f, 1.0f});
+    GameObject* pages = Box("Pages", shop, {0, -100}, {kWidth - 40, 150}, {0.5f, 1.0f});
     TextButton("Normal", pages, {-260, 0}, {500, 130}, "SHOP", kRaised, s, [] { UIManager::instance->SwitchShopTab(0); });
     TextButton("Prestige", pages, {260, 0}, {500, 130}, "SPECIAL", kRaised, s,
                [] { UIManager::instance->SwitchShopTab(1); });
     // Each page lights its own button from above, so the lit one follows the page shown.
     const auto lit = [&s](GameObject* page, float x, const char* key) {
-        GameObject* o = Place("Selected", page, {x, 100}, {500, 130}, {0.5f, 1.0f});
-        Paint(o, kAction, s.rounded, true)->raycastTarget = false;
+        GameObject* o = Box("Selected", page, {x, 100}, {500, 130}, {0.5f, 1.0f});
+        Paint(o, kButtonBlue, s.rounded, true)->raycastTarget = false;
         Label(Fill("Label", o, {20, 10}, {20, 10}), key, 48, Color::white(), true)->raycastTarget = false;
     };
 
@@ -387,8 +370,8 @@ void BuildShop(GameObject* screens, UIManager* ui, const Sprites& s) {
     GameObject* prestige = Fill("Prestige", shop, {20, 20}, {20, 200});
     Fill("Content", prestige);
     lit(prestige, 260, "SPECIAL");
-    Label(Place("Soon", prestige, {0, -200}, {kWidth - 120, 120}, {0.5f, 1.0f}), "More offers are coming soon.", 44,
-          kMuted);
+    Label(Box("Soon", prestige, {0, -200}, {kWidth - 120, 120}, {0.5f, 1.0f}), "More offers are coming soon.", 44,
+          kPaleText);
     prestige->SetActive(false);
     ui->prestigeTab = prestige;
     ui->shopParent = shop;
@@ -424,10 +407,10 @@ void BuildBottomBar(GameObject* canvas, UIManager* ui, const Sprites& s) {
         Paint(tab, Color::clear());
         Clickable(tab, [i] { UIManager::instance->SwitchTab(i); });
         // Pinned to the top, so a bar raised above a home indicator keeps them in place.
-        Image* icon = Paint(Place("Icon", tab, {0, -70}, {96, 96}, {0.5f, 1.0f}), Color::white(), tabs[i].icon);
+        Image* icon = Paint(Box("Icon", tab, {0, -70}, {96, 96}, {0.5f, 1.0f}), Color::white(), tabs[i].icon);
         icon->raycastTarget = false;
         *tabs[i].image = icon;
-        Label(Place("Label", tab, {0, -165}, {250, 56}, {0.5f, 1.0f}), tabs[i].key, 34, kMuted, true);
+        Label(Box("Label", tab, {0, -165}, {250, 56}, {0.5f, 1.0f}), tabs[i].key, 34, kPaleText, true);
     }
     ui->craftingRedDot = Dot("RedDot", bar->GetChild(1), {-60, -30}, kRed, s);
     ui->gpuGreenDot = Dot("GreenDot", bar->GetChild(2), {-60, -30}, kGreen, s);
@@ -445,16 +428,16 @@ void BuildPopups(GameObject* canvas, UIManager* ui, const Sprites& s) {
 
     GameObject* boost = Popup("Boost", popups, "BOOST", "Watch a video to double your energy multiplier for 30 minutes.",
                               820, s, [] { UIManager::instance->CloseBoostUI(); });
-    TextButton("Watch", boost->GetChild(0), {0, -120}, {560, 140}, "WATCH", kAd, s,
+    TextButton("Watch", boost->GetChild(0), {0, -120}, {560, 140}, "WATCH", kAdOrange, s,
                [] { UIManager::instance->ActivateBoostUI(); });
     ui->boostScreen = boost;
 
     GameObject* gold = Popup("FreeGold", popups, "FREE GOLD", "Watch a video to get free gold!", 900, s,
                              [] { UIManager::instance->CloseGoldUI(); });
-    GameObject* amount = Place("Amount", gold->GetChild(0), {0, -40}, {500, 130});
-    Paint(Place("Icon", amount, {-150, 0}, {110, 110}), kGold, s.disc)->raycastTarget = false;
-    ui->freeGoldQuantityText = Label(Place("Value", amount, {60, 0}, {300, 130}), "50", 96, kGold, true, false);
-    TextButton("Watch", gold->GetChild(0), {0, -200}, {560, 140}, "WATCH", kAd, s,
+    GameObject* amount = Box("Amount", gold->GetChild(0), {0, -40}, {500, 130});
+    Paint(Box("Icon", amount, {-150, 0}, {110, 110}), kGold, s.disc)->raycastTarget = false;
+    ui->freeGoldQuantityText = Label(Box("Value", amount, {60, 0}, {300, 130}), "50", 96, kGold, true, false);
+    TextButton("Watch", gold->GetChild(0), {0, -200}, {560, 140}, "WATCH", kAdOrange, s,
                [] { UIManager::instance->ActivateFreeGold(); });
     ui->freeGoldScreen = gold;
 }
@@ -462,8 +445,8 @@ void BuildPopups(GameObject* canvas, UIManager* ui, const Sprites& s) {
 void BuildLoading(GameObject* canvas, UIManager* ui, const Sprites& s) {
     GameObject* loading = Fill("Loading", canvas);
     Paint(loading, Color::FromBytes(14, 17, 24));  // opaque: swallows every tap
-    Paint(Place("Bolt", loading, {0, 120}, {260, 260}), kEnergy, s.bolt)->raycastTarget = false;
-    Label(Place("Label", loading, {0, -90}, {700, 100}), "LOADING...", 56, kMuted, true);
+    Paint(Box("Bolt", loading, {0, 120}, {260, 260}), kEnergy, s.bolt)->raycastTarget = false;
+    Label(Box("Label", loading, {0, -90}, {700, 100}), "LOADING...", 56, kPaleText, true);
     ui->loadingScreen = loading;
 }
 
