@@ -20,6 +20,8 @@ public:
 
     // Keeps a reward's popup up longer than an energy tap's.
     void Prolong() { timer = PROLONGED_TIME; }
+    // How far it still rises before it goes, in pixels on the popup layer.
+    float RiseLeft() const { return timer > 0.0f ? timer / FADE_RATE * RISE_SPEED : 0.0f; }
 
     // A cash amount as a popup shows it: up to three decimals below 1000,
     // else the whole amount with its magnitude suffix.

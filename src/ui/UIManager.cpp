@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/gui/Color.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/scene/Event.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
@@ -290,13 +291,24 @@ bool UIManager::BoostEnergy(float seconds, bool /*isTap*/) {
 }
 
 ExtraMoney* UIManager::RaiseAmountPopup(const engine::Ref<engine::GameObject>& prefab, engine::GameObject* parent,
-                                        glm::vec2 at, const std::string& amount) {
+                                        glm::vec2 at, const std::string& amount, bool prolonged) {
     if (!prefab) return nullptr;
     engine::GameObject* popup = engine::Instantiate(prefab.Get(), parent);
     popup->transform.SetPosition({at.x, at.y, 0.0f});
     popup->SetActive(true);
     auto* extra = popup->GetComponent<ExtraMoney>();
+    if (extra && prolonged) extra->Prolong();
     if (extra && extra->moneyText) extra->moneyText->text = amount;
+    // A tap near an edge of a narrow screen would leave part of the popup off it;
+    // the top keeps room for the whole rise.
+    if (const auto* rect = engine::RectTransform::Of(popup)) {
+        const engine::Rect r = rect->GetScreenRect();
+        const float rise = extra ? extra->RiseLeft() : 0.0f;
+        const float w = static_cast<float>(engine::Screen::width()), h = static_cast<float>(engine::Screen::height());
+        const float x = std::max(0.0f, std::min(r.x, w - r.width));
+        const float y = std::max(0.0f, std::min(r.y, h - rise - r.height));
+        popup->transform.SetPosition({at.x + x - r.x, at.y + y - r.y, 0.0f});
+    }
     return extra;
 }
 
@@ -304,7 +316,7 @@ namespace {
 // A popup kept up for a reward.
 void RaisePopup(const engine::Ref<engine::GameObject>& prefab, engine::GameObject* parent, glm::vec2 at,
                 const std::string& amount) {
-    if (ExtraMoney* extra = UIManager::RaiseAmountPopup(prefab, parent, at, amount)) extra->Prolong();
+    UIManager::RaiseAmountPopup(prefab, parent, at, amount, true);
 }
 }  // namespace
 

@@ -154,9 +154,10 @@ public:
     void CloseCraftFullPopup();
 
     // An amount popup from `prefab` under `parent` at a screen point, showing
-    // `amount`; null without a template.
+    // `amount` (kept up longer when `prolonged`); moved in from the edges so it
+    // stays whole on screen while it rises. Null without a template.
     static ExtraMoney* RaiseAmountPopup(const engine::Ref<engine::GameObject>& prefab, engine::GameObject* parent,
-                                        glm::vec2 at, const std::string& amount);
+                                        glm::vec2 at, const std::string& amount, bool prolonged = false);
 
     // Spends `seconds` of energy and raises the multiplier toward its cap;
     // false (and nothing spent) when the pool is empty.

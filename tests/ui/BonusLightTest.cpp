@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/gui/RectTransform.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/ExtraMoney.h"
@@ -131,7 +134,11 @@ TEST_F(BonusLightTest, AGoldRewardPaysOneToNineGoldInMemoryOnce) {
     engine::GameObject* popup = Popup();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(PopupText(popup), std::to_string(expected));
-    EXPECT_NEAR(glm::distance(glm::vec2(popup->transform.position()), at), 0.0f, 1.0f);
+    // At the tap point, pulled in by its half size where that is off the screen's side
+    // (this room shows the light left of the screen).
+    const glm::vec2 half = engine::RectTransform::Of(popup)->size() * 0.5f;
+    const glm::vec2 shown{std::clamp(at.x, half.x, static_cast<float>(engine::Screen::width()) - half.x), at.y};
+    EXPECT_NEAR(glm::distance(glm::vec2(popup->transform.position()), shown), 0.0f, 1.0f);
     EXPECT_GT(popup->GetComponent<ExtraMoney>()->timer, 2.0f);  // prolonged
 
     // Out now: a second tap passes through.

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "platform/Locale.h"
+#include "platform/Screen.h"
+#include "platform/gui/RectTransform.h"
 #include "ui/ExtraMoney.h"
 #include "ui/RoomScene.h"
 
@@ -60,6 +62,46 @@ TEST_F(ExtraMoneyPopupTest, AProlongedPopupStaysOpaqueAtFirstAndLivesLonger) {
     EXPECT_TRUE(object);
     host.Step(0.1f);
     EXPECT_FALSE(object);
+}
+
+// A narrow phone: a popup is nearly as wide as the screen.
+class NarrowScreenPopupTest : public RoomScene {
+protected:
+    void SetUp() override {
+        engine::Screen::SetSize(360, 780);
+        Build();
+    }
+    // False (and a note) when part of `popup` is off screen.
+    static bool Inside(const engine::GameObject* popup, const char* where) {
+        const engine::Rect r = engine::RectTransform::Of(popup)->GetScreenRect();
+        const bool inside = r.x >= 0.0f && r.y >= 0.0f && r.xMax() <= static_cast<float>(engine::Screen::width()) &&
+                            r.yMax() <= static_cast<float>(engine::Screen::height());
+        if (!inside) ADD_FAILURE() << where << ": " << r.x << ".." << r.xMax() << " x " << r.y << ".." << r.yMax();
+        return inside;
+    }
+};
+
+TEST_F(NarrowScreenPopupTest, APopupRaisedAtAnEdgeStaysWholeOnScreenUntilItGoes) {
+    const glm::vec2 taps[] = {{2, 2}, {358, 2}, {2, 778}, {358, 778}, {180, 779}, {1, 390}};
+    for (bool prolonged : {false, true})
+        for (glm::vec2 at : taps) {
+            ExtraMoney* extra =
+                UIManager::RaiseAmountPopup(ui->cashShowerPrefab, ui->cashShowerParent.Get(), at, "123.456", prolonged);
+            ASSERT_NE(extra, nullptr);
+            engine::Ref<engine::GameObject> popup(extra->gameObject());
+            for (int frame = 0; popup && frame < 200; ++frame) {
+                if (!Inside(popup.Get(), prolonged ? "a reward's popup" : "a tap's popup")) break;
+                host.Step(0.05f);
+            }
+            EXPECT_FALSE(popup);
+        }
+}
+
+TEST_F(NarrowScreenPopupTest, ABonusLightRewardTappedInACornerShowsWhole) {
+    ui->ShowerGold({359, 779});
+    engine::GameObject* layer = ui->cashShowerParent.Get();
+    ASSERT_EQ(layer->childCount(), 1);
+    EXPECT_TRUE(Inside(layer->GetChild(0), "a gold reward"));
 }
 
 }  // namespace
