@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "content/UiKit.h"
 #include "platform/Texture.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Color.h"
@@ -34,16 +35,7 @@ namespace {
 constexpr int kPopupLayerOrder = 50;
 
 const Color kLamp = Color::FromBytes(255, 70, 50);
-const Color kCash = Color::FromBytes(95, 200, 90);
 const Color kGold = Color::FromBytes(245, 196, 50);
-
-// A rectangle filling its parent.
-RectTransform* FullScreen(GameObject* o) {
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-    rect->sizeDelta = {0.0f, 0.0f};
-    return rect;
-}
 
 // A coin of `color` with a darker rim. The colour lives in the pixels: the
 // popup paints its icon white while it fades.
@@ -68,24 +60,15 @@ std::shared_ptr<engine::Sprite> CoinSprite(Color color) {
 // A popup template: an icon at child 0 and the amount label at child 1,
 // centred on its world position.
 GameObject* BuildPopup(const char* name, GameObject* parent, Color iconColor, Color textColor) {
-    GameObject* popup = GameObject::Create(name, parent);
-    auto* rect = popup->AddComponent<RectTransform>();
-    rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    rect->sizeDelta = {320.0f, 90.0f};
+    GameObject* popup = panel_kit::Box(name, parent, {0.0f, 0.0f}, {320.0f, 90.0f}, {0.0f, 0.0f});
     auto* extra = popup->AddComponent<ExtraMoney>();
 
-    GameObject* icon = GameObject::Create("Icon", popup);
-    auto* iconRect = icon->AddComponent<RectTransform>();
-    iconRect->sizeDelta = {64.0f, 64.0f};
-    iconRect->SetAnchoredPosition({-110.0f, 0.0f});
+    GameObject* icon = panel_kit::Box("Icon", popup, {-110.0f, 0.0f}, {64.0f, 64.0f});
     auto* image = icon->AddComponent<engine::Image>();
     image->sprite = CoinSprite(iconColor);
     image->raycastTarget = false;
 
-    GameObject* label = GameObject::Create("Amount", popup);
-    auto* labelRect = label->AddComponent<RectTransform>();
-    labelRect->sizeDelta = {220.0f, 80.0f};
-    labelRect->SetAnchoredPosition({40.0f, 0.0f});
+    GameObject* label = panel_kit::Box("Amount", popup, {40.0f, 0.0f}, {220.0f, 80.0f});
     auto* text = label->AddComponent<engine::Text>();
     text->fontSize = 48;
     text->fontStyle = engine::FontStyle::Bold;
@@ -139,9 +122,8 @@ GameObject* BuildBonusLight(GameObject* parent) {
 BackgroundButton* BuildRoomInput(GameObject* canvas, engine::EventSystem* events, GameObject* panAnchor,
                                  GameObject* room, GameObject* templates) {
     // First among the canvas's children: drawn below everything, hit by nothing.
-    GameObject* background = GameObject::Create("Background", canvas);
+    GameObject* background = panel_kit::Fill("Background", canvas);
     background->SetSiblingIndex(0);
-    FullScreen(background);
     auto* input = background->AddComponent<BackgroundButton>();
     if (events) events->background = background;
     input->cameraPanningAnchor = panAnchor;
@@ -165,6 +147,6 @@ void BuildAmountPopups(GameObject* templates, UIManager* ui) {
     layer->AddComponent<RectTransform>();
     layer->AddComponent<engine::Canvas>()->sortingOrder = kPopupLayerOrder;
     ui->cashShowerParent = layer;
-    ui->cashShowerPrefab = BuildPopup("CashPopup", templates, kCash, Color::white());
+    ui->cashShowerPrefab = BuildPopup("CashPopup", templates, panel_kit::kMoney, Color::white());
     ui->goldShowerPrefab = BuildPopup("GoldPopup", templates, kGold, Color::white());
 }
