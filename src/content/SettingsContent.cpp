@@ -38,8 +38,6 @@ const Language kLanguages[] = {
     {"Arabic", "العربية"},        {"Hindi", "हिन्दी"},
 };
 
-glm::vec2 Top() { return {0.5f, 1.0f}; }
-
 // A gold heading at the left of the panel, `y` below its top.
 void Heading(GameObject* panel, const char* name, const char* key, float y) {
     Caption(Box(name, panel, {60.0f, -y}, {720.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,

@@ -25,8 +25,6 @@ namespace {
 constexpr float kWidth = 1000.0f;  // of every section, inside the 1080-wide page
 constexpr int kCashPacks = 6;
 
-glm::vec2 Top() { return {0.5f, 1.0f}; }
-
 // A section card whose top edge lies `y` units below the top of `content`.
 GameObject* Section(const char* name, GameObject* content, float y, float height) {
     GameObject* section = Box(name, content, {0.0f, -y}, {kWidth, height}, Top(), Top());

@@ -49,6 +49,9 @@ std::shared_ptr<engine::Sprite> RoundedSprite();
 // A white disc.
 std::shared_ptr<engine::Sprite> DiscSprite();
 
+// The middle of the top edge, as an anchor or a pivot.
+inline glm::vec2 Top() { return {0.5f, 1.0f}; }
+
 // An element of fixed `size` whose pivot sits at `position` from the point
 // `anchor` of the parent (both as shares of the rectangles).
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, glm::vec2 position, glm::vec2 size,
