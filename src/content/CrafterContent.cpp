@@ -23,7 +23,6 @@
 
 using engine::Color;
 using engine::GameObject;
-using engine::Image;
 using engine::RectTransform;
 using engine::Ref;
 using engine::Text;
@@ -44,16 +43,14 @@ const Color kCollect = Color::FromBytes(72, 170, 80);
 GameObject* BarFill(GameObject* bar, Color color) {
     GameObject* fill = Fill("Fill", bar);
     RectTransform::Of(fill)->pivot = {0.0f, 0.5f};
-    auto* image = fill->AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = false;
+    panel_kit::Panel(fill, color)->raycastTarget = false;
     return fill;
 }
 
 // A plain bar track of `size` whose fill is its child 0.
 GameObject* Bar(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size) {
     GameObject* bar = Box(name, parent, position, size);
-    bar->AddComponent<Image>()->color = panel_kit::kCardInset;
+    panel_kit::Panel(bar, panel_kit::kCardInset);
     BarFill(bar, kRunning);
     return bar;
 }
@@ -61,7 +58,7 @@ GameObject* Bar(const std::string& name, GameObject* parent, glm::vec2 position,
 GameObject* BuildSlotButtonTemplate(GameObject* parent) {
     constexpr glm::vec2 kFace{170.0f, 150.0f};
     GameObject* root = Box("SlotButton", parent, {0.0f, 0.0f}, {180.0f, 200.0f});
-    root->AddComponent<Image>()->color = Color::clear();  // the whole button takes the touch, face or base
+    panel_kit::Panel(root, Color::clear());  // the whole button takes the touch, face or base
     auto* button = root->AddComponent<CraftingButton>();
     button->normalColor = kSlotFace;
 
