@@ -45,6 +45,7 @@
 #include "ui/CameraPanning.h"
 #include "ui/LanguageDetector.h"
 #include "ui/Sparkers.h"
+#include "ui/TopSafeArea.h"
 #include "ui/UIManager.h"
 
 using engine::GameObject;
@@ -96,10 +97,13 @@ GameObject* ScrollList(GameObject* list) {
 
 // The band over every tab: the balance, the income per second and the three
 // usage bars (card throttle, power and cooling load). A tap on it explains
-// the bars in the usage popup.
+// the bars in the usage popup. It hangs from an area whose top clears part
+// of a notch.
 void BuildTopBar(GameObject* screens, MoneyManager* money, EquipmentManager* rig) {
     using namespace panel_kit;
-    GameObject* bar = Box("TopBar", screens, {24.0f, -24.0f}, {820.0f, 230.0f}, {0.0f, 1.0f}, {0.0f, 1.0f});
+    GameObject* area = Fill("TopSafeArea", screens);
+    area->AddComponent<TopSafeArea>();
+    GameObject* bar = Box("TopBar", area, {24.0f, -24.0f}, {820.0f, 230.0f}, {0.0f, 1.0f}, {0.0f, 1.0f});
     Card(bar, kCard);
     bar->AddComponent<engine::Button>()->onClick.AddPersistentListener([] {
         if (UIManager::instance) UIManager::instance->OpenUsageUI();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "backend/headless/HeadlessHost.h"
 #include "content/GameScene.h"
@@ -59,6 +60,28 @@ TEST(HomeEdgesTest, TheFreeGoldCaptionFitsOnScreenAtFullSizeInEveryLanguage) {
         EXPECT_GE(rect->size().x, WidthInEms(text->text) * size) << language << ": " << text->text;
         EXPECT_GE(rect->size().y, 1.35f * size) << language;
     }
+}
+
+// The top of the top bar and of the bottom bar on screen, with the given notch and home bar.
+std::pair<float, float> BarTops(float notch, float homeBar) {
+    engine::HeadlessHost host;
+    engine::Screen::SetInsets(notch, homeBar);
+    host.Load(BuildGameScene);
+    host.Step(1.0f / 60.0f, 30);
+    const auto top = [](const char* path) {
+        const engine::GameObject* o = engine::World::Get().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? engine::RectTransform::Of(o)->GetScreenRect().yMax() : 0.0f;
+    };
+    return {top("Canvas/Screens/TopSafeArea/TopBar"), top("Canvas/BottomBar")};
+}
+
+TEST(HomeEdgesTest, TheTopBarClearsAQuarterOfTheNotchAndTheBottomBarRisesOverTheHomeBar) {
+    const auto [topBar, bottomBar] = BarTops(0.0f, 0.0f);
+    const auto [loweredTopBar, raisedBottomBar] = BarTops(120.0f, 60.0f);
+    // The phone of the test host draws one canvas unit a pixel.
+    EXPECT_NEAR(loweredTopBar, topBar - 0.25f * 120.0f, 0.01f);
+    EXPECT_NEAR(raisedBottomBar, bottomBar + 0.35f * 60.0f, 0.01f);
 }
 
 }  // namespace
