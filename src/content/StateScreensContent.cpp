@@ -22,6 +22,7 @@ using engine::Text;
 namespace {
 
 using panel_kit::Box;
+using panel_kit::CentredLabel;
 using panel_kit::Fill;
 using panel_kit::kAdOrange;
 using panel_kit::kBackdrop;
@@ -29,19 +30,10 @@ using panel_kit::kButtonBlue;
 using panel_kit::kMoney;
 using panel_kit::kPaleText;
 using panel_kit::kScreenPanel;
-using panel_kit::Label;
 using panel_kit::Panel;
 
 const Color kAlarm = Color::FromBytes(120, 36, 40);
 const Color kBattery = Color::FromBytes(120, 210, 110);
-
-// A centred label of `words` that may shrink down to the smallest text size.
-Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color = Color::white(),
-              engine::FontStyle style = engine::FontStyle::Normal) {
-    Text* text = Label(o, fontSize, engine::TextAnchor::MiddleCenter, color, style);
-    text->text = words;
-    return text;
-}
 
 // A caption whose fixed English words translate themselves.
 Text* Translated(Text* text) {
@@ -59,9 +51,9 @@ GameObject* Cover(const char* name, GameObject* parent, glm::vec2 panelSize, Col
     GameObject* panel = Box("Panel", screen, {0.0f, 0.0f}, panelSize);
     Panel(panel, panelColor);
     const float top = panelSize.y * 0.5f;
-    Translated(Caption(Box("Title", panel, {0.0f, top - 100.0f}, {820.0f, 110.0f}), title, 60, Color::white(),
-                       engine::FontStyle::Bold));
-    Translated(Caption(Box("Message", panel, {0.0f, top - 220.0f}, {820.0f, 120.0f}), message, 36, kPaleText));
+    Translated(CentredLabel(Box("Title", panel, {0.0f, top - 100.0f}, {820.0f, 110.0f}), title, 60, Color::white(),
+                            engine::FontStyle::Bold));
+    Translated(CentredLabel(Box("Message", panel, {0.0f, top - 220.0f}, {820.0f, 120.0f}), message, 36, kPaleText));
     screen->SetActive(false);
     return screen;
 }
@@ -72,8 +64,8 @@ GameObject* ActionButton(const char* name, GameObject* parent, glm::vec2 centre,
     GameObject* o = Box(name, parent, centre, size);
     Panel(o, face);
     o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
-    Caption(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(24.0f, 16.0f)), label, 44, Color::white(),
-            engine::FontStyle::Bold);
+    CentredLabel(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(24.0f, 16.0f)), label, 44, Color::white(),
+                 engine::FontStyle::Bold);
     return o;
 }
 
@@ -93,8 +85,8 @@ GameObject* BuildWelcomeBackScreen(GameObject* parent, PlayerData* player) {
     GameObject* panel = screen->GetChild(0);
     const Ref<PlayerData> owner(player);
 
-    Caption(Box("IdleTime", panel, {0.0f, 175.0f}, {820.0f, 80.0f}), "", 40, kPaleText);
-    Caption(Box("Amount", panel, {0.0f, 60.0f}, {820.0f, 140.0f}), "", 80, kMoney, engine::FontStyle::Bold);
+    CentredLabel(Box("IdleTime", panel, {0.0f, 175.0f}, {820.0f, 80.0f}), "", 40, kPaleText);
+    CentredLabel(Box("Amount", panel, {0.0f, 60.0f}, {820.0f, 140.0f}), "", 80, kMoney, engine::FontStyle::Bold);
 
     GameObject* row = Box("Batteries", panel, {0.0f, -110.0f}, {780.0f, 120.0f});
     for (int i = 0; i < 6; ++i)
@@ -119,8 +111,8 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
     GameObject* panel = screen->GetChild(0);
     const Ref<CheatDetection> owner(guard);
 
-    Text* countdown = Caption(Box("Countdown", panel, {0.0f, 0.0f}, {820.0f, 140.0f}), "", 80, Color::white(),
-                              engine::FontStyle::Bold);
+    Text* countdown = CentredLabel(Box("Countdown", panel, {0.0f, 0.0f}, {820.0f, 140.0f}), "", 80, Color::white(),
+                                   engine::FontStyle::Bold);
     TranslatedButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kButtonBlue, [owner] {
         if (owner) owner->ResetPunishment();
     });

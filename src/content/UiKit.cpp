@@ -110,6 +110,12 @@ Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color col
     return text;
 }
 
+Text* CentredLabel(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style) {
+    Text* text = Label(o, fontSize, engine::TextAnchor::MiddleCenter, color, style);
+    text->text = words;
+    return text;
+}
+
 Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style,
               bool translated, engine::TextAnchor alignment) {
     auto* text = o->AddComponent<Text>();

@@ -67,6 +67,10 @@ engine::Image* Panel(engine::GameObject* o, engine::Color color);
 // text size to fit its rectangle.
 engine::Text* Label(engine::GameObject* o, int fontSize, engine::TextAnchor alignment,
                     engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal);
+// Such a label of `words`, centred.
+engine::Text* CentredLabel(engine::GameObject* o, const std::string& words, int fontSize,
+                           engine::Color color = engine::Color::white(),
+                           engine::FontStyle style = engine::FontStyle::Normal);
 // A label on `o` that shrinks by half at most. With `translated`, `words` is a key of the translation
 // table and the label translates itself.
 engine::Text* Caption(engine::GameObject* o, const std::string& words, int fontSize,
