@@ -48,7 +48,7 @@ Image* Panel(GameObject* o, Color color, bool hit = false) {
 
 // A label showing an English key in the player's language.
 void Caption(GameObject* o, const char* key, int fontSize, Color color = Color::white()) {
-    Label(o, fontSize, engine::TextAnchor::MiddleCenter, color, engine::FontStyle::Bold)->text = key;
+    panel_kit::CentredLabel(o, key, fontSize, color, engine::FontStyle::Bold);
     o->AddComponent<TextTranslator>();
 }
 
