@@ -28,9 +28,7 @@ GameObject* ControlButton(const char* name, GameObject* parent, glm::vec2 anchor
     panel_kit::Panel(o, kFace);
     o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
     GameObject* caption = panel_kit::Fill("Label", o, {8.0f, 8.0f}, {8.0f, 8.0f});
-    panel_kit::Label(caption, translate ? 40 : 80, engine::TextAnchor::MiddleCenter, Color::white(),
-                     engine::FontStyle::Bold)
-        ->text = label;
+    panel_kit::CentredLabel(caption, label, translate ? 40 : 80, Color::white(), engine::FontStyle::Bold);
     if (translate) caption->AddComponent<TextTranslator>();
     return o;
 }
