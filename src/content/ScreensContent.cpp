@@ -287,7 +287,7 @@ GameObject* SubTab(const std::string& name, int index, GameObject* upgrade, cons
     const std::shared_ptr<Sprite> icons[] = {s.upgrade, s.crafting, s.bolt, s.ring};
     GameObject* panel = Fill(name, upgrade);
     GameObject* rowObject = Box("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kWidth - 40, kTopRowHeight},
-                                  {0.5f, 1.0f});
+                                {0.5f, 1.0f});
     auto* row = rowObject->AddComponent<TopButtonsLayout>();
     const float w = (kWidth - 40) / 4.0f;
     for (int i = 0; i < 4; ++i) {
