@@ -40,6 +40,7 @@ constexpr float kBarHeight = 220.0f;
 constexpr float kTopRowHeight = 170.0f;
 
 using panel_kit::Box;
+using panel_kit::Clickable;
 using panel_kit::Fill;
 using panel_kit::kAdOrange;
 using panel_kit::kBackdrop;
@@ -156,12 +157,6 @@ Text* Label(GameObject* o, const std::string& key, int fontSize, Color color = C
     text->raycastTarget = false;
     if (translated) o->AddComponent<TextTranslator>();
     return text;
-}
-
-engine::Button* Clickable(GameObject* o, std::function<void()> onClick) {
-    auto* button = o->AddComponent<engine::Button>();
-    button->onClick.AddPersistentListener(std::move(onClick));
-    return button;
 }
 
 // A rounded button with a label.

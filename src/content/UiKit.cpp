@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Texture.h"
 #include "platform/gui/Button.h"
@@ -133,11 +134,17 @@ Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color
     return text;
 }
 
+engine::Button* Clickable(GameObject* o, std::function<void()> onClick) {
+    auto* button = o->AddComponent<engine::Button>();
+    button->onClick.AddPersistentListener(std::move(onClick));
+    return button;
+}
+
 GameObject* PillButton(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size,
                        const std::string& label, Color face, std::function<void()> onClick, glm::vec2 anchor) {
     GameObject* o = Box(name, parent, position, size, anchor, anchor);
     Card(o, face);
-    o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
+    Clickable(o, std::move(onClick));
     o->AddComponent<ButtonSound>();
     Caption(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(36.0f, 20.0f)), label, 46, Color::white(),
             engine::FontStyle::Bold);

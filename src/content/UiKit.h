@@ -10,6 +10,7 @@
 #include "platform/gui/Text.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Texture2D;
@@ -76,6 +77,8 @@ engine::Text* CentredLabel(engine::GameObject* o, const std::string& words, int 
 engine::Text* Caption(engine::GameObject* o, const std::string& words, int fontSize,
                       engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal,
                       bool translated = true, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Makes `o` a button bound by the scene to `onClick`.
+engine::Button* Clickable(engine::GameObject* o, std::function<void()> onClick);
 // A rounded button with a face colour and a translated label, bound by the
 // scene to `onClick`, clicking with the common sound; `anchor` is also its pivot.
 engine::GameObject* PillButton(const std::string& name, engine::GameObject* parent, glm::vec2 position,
