@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/UiKit.h"
-#include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -63,7 +62,7 @@ GameObject* ActionButton(const char* name, GameObject* parent, glm::vec2 centre,
                          const std::string& label, Color face, std::function<void()> onClick) {
     GameObject* o = Box(name, parent, centre, size);
     Panel(o, face);
-    o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
+    panel_kit::Clickable(o, std::move(onClick));
     CentredLabel(Box("Label", o, {0.0f, 0.0f}, size - glm::vec2(24.0f, 16.0f)), label, 44, Color::white(),
                  engine::FontStyle::Bold);
     return o;
