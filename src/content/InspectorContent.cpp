@@ -4,7 +4,6 @@
 
 #include "content/UiKit.h"
 #include "economy/EquipmentManager.h"
-#include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
@@ -26,7 +25,7 @@ GameObject* ControlButton(const char* name, GameObject* parent, glm::vec2 anchor
                           const char* label, bool translate, std::function<void()> onClick) {
     GameObject* o = panel_kit::Box(name, parent, position, size, anchor);
     panel_kit::Panel(o, kFace);
-    o->AddComponent<engine::Button>()->onClick.AddPersistentListener(std::move(onClick));
+    panel_kit::Clickable(o, std::move(onClick));
     GameObject* caption = panel_kit::Fill("Label", o, {8.0f, 8.0f}, {8.0f, 8.0f});
     panel_kit::CentredLabel(caption, label, translate ? 40 : 80, Color::white(), engine::FontStyle::Bold);
     if (translate) caption->AddComponent<TextTranslator>();
