@@ -55,8 +55,8 @@ uniform float uPointRange[MAX_POINT];
 out vec4 fragColor;
 vec3 shade(vec3 n, vec3 toLight, vec3 toEye, vec3 light) {
     float diffuse = max(dot(n, toLight), 0.0);
-    float spec = diffuse > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.25 : 0.0;
-    return light * (diffuse + spec);
+    float highlight = diffuse > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.25 : 0.0;
+    return light * (diffuse + highlight);
 }
 void main() {
     vec3 n = normalize(vNormal);
