@@ -23,7 +23,6 @@ Material Surface(Color color, Color emission = Color::black()) { return Models::
 // Every model is this tall and stands on y = -HALF_HEIGHT.
 constexpr float HALF_HEIGHT = 0.8f;
 
-Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 
 const Color kShroud = Color::FromBytes(44, 48, 58);
@@ -108,9 +107,9 @@ GameObject* Models::BuildGPU(GameObject* parent, const std::string& id, Color ac
     const float glow = 0.25f + 0.05f * static_cast<float>(std::min(tier, 13));
 
     mb.Box("Shroud", Surface(kShroud), glm::vec3(0.0f), {5.0f, 1.6f, 0.5f});
-    mb.Box("Backplate", Surface(Scale(accent, 0.55f)), {0.0f, 0.0f, 0.28f}, {5.0f, 1.6f, 0.06f});
+    mb.Box("Backplate", Surface(Models::Scale(accent, 0.55f)), {0.0f, 0.0f, 0.28f}, {5.0f, 1.6f, 0.06f});
     mb.Box("Stripe", Surface(accent), {0.0f, 0.66f, -0.02f}, {5.02f, 0.14f, 0.52f});
-    mb.Box("Glow", Surface(accent, Scale(accent, glow)), {-0.4f, 0.79f, -0.2f}, {3.2f, 0.05f, 0.06f});
+    mb.Box("Glow", Surface(accent, Models::Scale(accent, glow)), {-0.4f, 0.79f, -0.2f}, {3.2f, 0.05f, 0.06f});
     mb.Box("Board", Surface(kPcb), {-0.1f, -0.86f, 0.1f}, {4.6f, 0.14f, 0.3f});
     mb.Box("Contacts", Surface(kGold), {-0.4f, -0.95f, 0.1f}, {2.4f, 0.06f, 0.2f});
     mb.Box("Bracket", Surface(kMetal), {2.55f, -0.05f, 0.0f}, {0.08f, 1.8f, 0.56f});
@@ -134,7 +133,7 @@ GameObject* Models::BuildPowerSupply(GameObject* parent, const std::string& id, 
     ModelBuilder mb(body);
     const Color casing = Mix(kShroud, accent, 0.35f);
     mb.Box("Case", Surface(casing), glm::vec3(0.0f), {5.0f, 1.6f, 2.0f});
-    mb.Box("Face", Surface(Scale(casing, 0.7f)), {0.0f, 0.0f, -1.01f}, {4.8f, 1.4f, 0.04f});
+    mb.Box("Face", Surface(Models::Scale(casing, 0.7f)), {0.0f, 0.0f, -1.01f}, {4.8f, 1.4f, 0.04f});
     mb.Box("Label", Surface(accent), {1.2f, 0.45f, -1.04f}, {2.0f, 0.3f, 0.02f});
     // Sockets and the switch on the right, the fan grille on the left.
     mb.Box("Socket", Surface(kFrame), {1.0f, -0.25f, -1.05f}, {0.7f, 0.5f, 0.04f});
@@ -163,7 +162,7 @@ GameObject* Models::BuildCooler(GameObject* parent, const std::string& id, Color
     std::vector<GameObject*> rotors;
     for (int i = 0; i < fans; ++i) {
         const float x = FanX(i, fans, 4.7f);
-        mb.Cylinder("Trim", Surface(accent, Scale(accent, 0.35f)), {x, 0.0f, -0.83f}, radius + 0.08f, 0.02f,
+        mb.Cylinder("Trim", Surface(accent, Models::Scale(accent, 0.35f)), {x, 0.0f, -0.83f}, radius + 0.08f, 0.02f,
                     {90.0f, 0.0f, 0.0f});
         rotors.push_back(Fan(mb, body, {x, 0.0f, -0.86f}, radius, Color::FromBytes(235, 240, 248), 9));
     }

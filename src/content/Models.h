@@ -28,6 +28,8 @@ public:
 
     // A plain surface of `color`, glowing with `emission` (the room uses them too).
     static engine::Material Surface(engine::Color color, engine::Color emission = engine::Color::black());
+    // `c` brightened (k > 1) or darkened (k < 1), alpha kept: trims and glows.
+    static engine::Color Scale(engine::Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
     // One template per model id of `catalogue` (cards, supplies, coolers and the
     // battery), built hidden under `templates` and set as the entries' `prefab`

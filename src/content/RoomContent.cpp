@@ -64,7 +64,6 @@ const glm::vec3 kStations[Room::STATIONS] = {
 };
 constexpr float kStationYaw = -36.0f;
 
-Color Scale(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 GameObject* Lamp(GameObject* parent, const std::string& name, glm::vec3 at, Color color, float intensity,
                  float range) {
@@ -156,7 +155,7 @@ void BuildShell(GameObject* room) {
                {0.04f, 2.35f, 0.04f});
     // Glowing ceiling panels over the room, a lamp over the racks and one over the crafter.
     for (int k = 0; k < 2; ++k) {
-        mb.Box("CeilingPanel", Surface(kLampWarm, Scale(kLampWarm, 0.8f)), {-7.0f, kCeilingHeight - 0.02f, -7.5f + 3.2f * k},
+        mb.Box("CeilingPanel", Surface(kLampWarm, Models::Scale(kLampWarm, 0.8f)), {-7.0f, kCeilingHeight - 0.02f, -7.5f + 3.2f * k},
                {1.6f, 0.04f, 0.6f});
         Lamp(room, "CeilingLight", {-7.0f, 4.2f, -7.0f + 3.2f * k}, kLampWarm, 0.75f, 8.5f);
     }
