@@ -163,6 +163,20 @@ void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
     }
 }
 
+// Everything a tap opens over the screens: the popups, the shop, the upgrade
+// screens, the inspector's controls and the welcome-back screen.
+TutorialPanels TappedOpenPanels(EquipmentManager* rig, GameObject* welcomeBack) {
+    TutorialPanels panels;
+    GameObject* popups = Require("Canvas/Popups");
+    for (int i = 0; i < popups->childCount(); ++i) panels.covering.push_back(popups->GetChild(i));
+    for (GameObject* panel : {Require("Canvas/Screens/Shop"), rig->gpuUpgradeScreen.Get(),
+                              rig->powerSupplyUpgradeScreen.Get(), rig->coolingUpgradeScreen.Get(),
+                              rig->inspectUI.Get(), welcomeBack})
+        panels.covering.push_back(panel);
+    panels.gpuUpgradeScreen = rig->gpuUpgradeScreen;
+    return panels;
+}
+
 }  // namespace
 
 void BuildGameScene() {
@@ -232,8 +246,8 @@ void BuildGameScene() {
     BuildRoomInput(canvas, events, room.panAnchor, room.root, templates);
     GameObject* settings = BuildSettingsContent(Require("Canvas/Popups"), languages, feedback, player);
     BuildSettingsButton(Require("Canvas/Screens/Home"), settings);
-    BuildWelcomeBackScreen(canvas, player);
-    BuildTutorial(canvas, babysitter);
+    GameObject* welcomeBack = BuildWelcomeBackScreen(canvas, player);
+    BuildTutorial(canvas, babysitter, TappedOpenPanels(rig, welcomeBack));
     // The clock-rollback screen covers everything, the tutorial included.
     BuildRollbackScreen(canvas, guard);
     // The loading cover hides all of it while the screens warm up.

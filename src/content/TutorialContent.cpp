@@ -39,6 +39,7 @@ struct Hint {
     Arrow arrow;
     Pin target;  // where the arrow's centre sits: a vertical arrow points down, a horizontal one right
     bool tapToContinue;
+    bool insideGpuUpgradeScreen = false;  // points into it, so stays over it
 };
 
 // The bottom bar's tabs in their order (Home, Crafting, Upgrade, Shop), a quarter of the width each.
@@ -53,7 +54,7 @@ const Hint kHints[] = {
     // Clear of the first card of the purchase list and of the first entry of its upgrade screen
     // (both laid out from the top), with the arrow at their buy buttons.
     {"Buy a graphics card. The first one is free!", {{0.5f, 1.0f}, {0.0f, -1450.0f}}, Arrow::Horizontal,
-     {{0.0f, 1.0f}, {670.0f, -600.0f}}, false},
+     {{0.0f, 1.0f}, {670.0f, -600.0f}}, false, true},
     {"New equipment is built in the crafter. Open the Crafting tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}},
      Arrow::Vertical, AboveTab(1), false},
     // The crafting slot buttons and the selected slot's panel sit on the bottom bar.
@@ -105,7 +106,7 @@ GameObject* At(const std::string& name, GameObject* parent, Pin pin, glm::vec2 s
 
 }  // namespace
 
-GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
+GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter, const TutorialPanels& panels) {
     GameObject* root = panel_kit::Fill("Tutorial", canvas);
     const engine::Ref<Babysitter> tutorial(babysitter);
     const std::shared_ptr<engine::Sprite> downArrow = ArrowSprite(true), rightArrow = ArrowSprite(false);
@@ -145,6 +146,8 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter) {
             else babysitter->horizontalArrows.emplace_back(arrowHolder);
         }
         babysitter->tutorialIndicators.emplace_back(holder);
+        babysitter->hintPanels.emplace_back(hint.insideGpuUpgradeScreen ? panels.gpuUpgradeScreen : nullptr);
     }
+    for (GameObject* panel : panels.covering) babysitter->coveringPanels.emplace_back(panel);
     return root;
 }

@@ -26,11 +26,20 @@ void Babysitter::Advance(int fromStep) {
     if (PersistentDict::GetInt(STEP_KEY) == fromStep) PersistentDict::SetInt(STEP_KEY, fromStep + 1, false);
 }
 
+bool Babysitter::HintCovered(int step) const {
+    const engine::GameObject* own =
+        step >= 0 && step < static_cast<int>(hintPanels.size()) ? hintPanels[step].Get() : nullptr;
+    for (const auto& panel : coveringPanels)
+        if (panel && panel.Get() != own && panel->activeInHierarchy()) return true;
+    return false;
+}
+
 void Babysitter::Update() {
     const int step = PersistentDict::GetInt(STEP_KEY);
     const int steps = static_cast<int>(tutorialIndicators.size());
+    const bool covered = HintCovered(step);
     for (int k = 0; k < steps; ++k)
-        if (auto& hint = tutorialIndicators[k]) hint->SetActive(k == step);
+        if (auto& hint = tutorialIndicators[k]) hint->SetActive(k == step && !covered);
 
     if (buyGPUScroll) {
         if (step < SCROLL_FREE_STEP) buyGPUScroll->vertical = false;

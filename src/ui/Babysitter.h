@@ -20,6 +20,12 @@ public:
     // Holders of arrows that bob up and down, and sideways; the arrow is child 0.
     std::vector<engine::Ref<engine::GameObject>> verticalArrows;
     std::vector<engine::Ref<engine::GameObject>> horizontalArrows;
+    // What a tap opens over the screens (popups, panels, the shop): while one
+    // of them is open the current hint steps aside, so it never covers them,
+    // and it comes back once they close. Element k of `hintPanels`, when set,
+    // is the panel hint k points into, which it stays over.
+    std::vector<engine::Ref<engine::GameObject>> coveringPanels;
+    std::vector<engine::Ref<engine::GameObject>> hintPanels;
 
     // The tutorial runs while the stored step is below the number of hints.
     bool InTutorial() const;
@@ -45,4 +51,6 @@ public:
 
 private:
     static void Advance(int fromStep);
+    // Whether a panel other than the hint's own is open.
+    bool HintCovered(int step) const;
 };
