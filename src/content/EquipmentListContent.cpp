@@ -1,10 +1,14 @@
 #include "content/EquipmentListContent.h"
 
+#include <array>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "content/UiKit.h"
 #include "economy/CatalogueIcon.h"
 #include "economy/EquipmentCard.h"
+#include "economy/EquipmentLayout.h"
 #include "economy/EquipmentManager.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Color.h"
@@ -38,6 +42,8 @@ using panel_kit::Label;
 
 const Color kEmpty = Color::FromBytes(30, 36, 48);
 const Color kDot = Color::FromBytes(95, 220, 80);
+const Color kLockBadge = Color::FromBytes(20, 24, 34);
+const Color kLockText = Color::FromBytes(255, 196, 90);
 
 // A flat panel that lets taps through unless `hit`.
 Image* Panel(GameObject* o, Color color, bool hit = false) {
@@ -84,13 +90,36 @@ const char* KindPicture(Kind kind) {
 }
 
 // An icon and a label per stat, appended in a row from x, so the labels land
-// at every second child after the name.
-void StatRow(GameObject* parent, Kind kind, float x, float y) {
+// at every second child after the name. Returns the labels.
+std::vector<GameObject*> StatRow(GameObject* parent, Kind kind, float x, float y) {
+    std::vector<GameObject*> labels;
     float at = x;
     for (const char* icon : StatIcons(kind)) {
         Panel(Box("StatIcon", parent, {at, y}, {36, 36}), Color::white())->sprite = CatalogueIcon::Paint(icon);
-        Label(Box("Stat", parent, {at + 92, y}, {140, 50}), 28, engine::TextAnchor::MiddleLeft, kPaleText);
+        GameObject* label = Box("Stat", parent, {at + 92, y}, {140, 50});
+        Label(label, 28, engine::TextAnchor::MiddleLeft, kPaleText);
+        labels.push_back(label);
         at += 180;
+    }
+    return labels;
+}
+
+// Stops the build when a part is not where the rig looks for it in the clones.
+void ExpectAt(const GameObject* root, ChildPath path, const GameObject* part, const char* what) {
+    if (path.In(root) != part)
+        throw std::logic_error(root->name + ": the " + what + " is not at child " + path.ToString());
+}
+
+void ExpectStats(const GameObject* root, const std::array<ChildPath, 3>& paths, const std::vector<GameObject*>& stats) {
+    for (std::size_t s = 0; s < stats.size(); ++s) ExpectAt(root, paths[s], stats[s], "stat label");
+}
+
+// Why a locked entry can't be bought yet, in the words of its kind.
+const char* LockReason(Kind kind) {
+    switch (kind) {
+        case Kind::PowerSupply: return "Needs the previous power supply";
+        case Kind::Cooler: return "Needs the previous cooler";
+        default: return "Needs the previous card";
     }
 }
 
@@ -103,14 +132,15 @@ GameObject* BuildSlotCardTemplate(GameObject* cardParent, Kind kind) {
     auto* slotCard = card->AddComponent<EquipmentCard>();
 
     GameObject* owned = Fill("Owned", card);
-    Panel(Box("Icon", owned, {-400, 0}, {130, 130}), Color::white());
-    Label(Box("Name", owned, {-40, 45}, {520, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
-          engine::FontStyle::Bold);
-    StatRow(owned, kind, -300, -35);
+    GameObject* icon = Box("Icon", owned, {-400, 0}, {130, 130});
+    Panel(icon, Color::white());
+    GameObject* name = Box("Name", owned, {-40, 45}, {520, 60});
+    Label(name, 40, engine::TextAnchor::MiddleLeft, Color::white(), engine::FontStyle::Bold);
+    const std::vector<GameObject*> stats = StatRow(owned, kind, -300, -35);
     GameObject* state = Box("State", owned, {345, 0}, {230, 110});
     Pressable(state, kButtonBlue);
-    Label(Box("Label", state, {0, 0}, {210, 90}), 32, engine::TextAnchor::MiddleCenter, Color::white(),
-          engine::FontStyle::Bold);
+    GameObject* stateLabel = Box("Label", state, {0, 0}, {210, 90});
+    Label(stateLabel, 32, engine::TextAnchor::MiddleCenter, Color::white(), engine::FontStyle::Bold);
     GameObject* dot = Dot(state, {105, 45});
 
     GameObject* empty = Fill("Empty", card);
@@ -122,6 +152,18 @@ GameObject* BuildSlotCardTemplate(GameObject* cardParent, Kind kind) {
     Pressable(buy, kButtonBlue);
     Caption(Box("Label", buy, {0, 0}, {210, 90}), "Buy", 36);
     GameObject* dot2 = Dot(buy, {105, 45});
+
+    const equipment_layout::SlotCard layout = equipment_layout::SlotCardOf(kind);
+    ExpectAt(card, layout.ownedView, owned, "owned view");
+    ExpectAt(card, layout.emptyView, empty, "empty view");
+    ExpectAt(card, layout.icon, icon, "icon");
+    ExpectAt(card, layout.name, name, "name label");
+    ExpectStats(card, layout.stats, stats);
+    ExpectAt(card, layout.stateButton, state, "state button");
+    ExpectAt(card, layout.stateLabel, stateLabel, "state label");
+    ExpectAt(card, layout.stateDot, dot, "state button's dot");
+    ExpectAt(card, layout.emptyButton, buy, "empty view's button");
+    ExpectAt(card, layout.emptyDot, dot2, "empty view's dot");
 
     slotCard->SetViews(owned, empty);
     slotCard->SetDots(dot, dot2);
@@ -137,15 +179,41 @@ GameObject* BuildUpgradeEntryTemplate(GameObject* parent, Kind kind) {
     Panel(entry, kListCard);
     auto* gate = entry->AddComponent<ButtonInteractableThreshold>();
 
-    Panel(Box("Icon", entry, {-390, 10}, {140, 140}), Color::white());
-    Label(Box("Name", entry, {-50, 60}, {500, 60}), 40, engine::TextAnchor::MiddleLeft, Color::white(),
-          engine::FontStyle::Bold);
-    StatRow(entry, kind, -300, -25);
+    GameObject* icon = Box("Icon", entry, {-390, 10}, {140, 140});
+    Panel(icon, Color::white());
+    GameObject* name = Box("Name", entry, {-50, 60}, {500, 60});
+    Label(name, 40, engine::TextAnchor::MiddleLeft, Color::white(), engine::FontStyle::Bold);
+    const std::vector<GameObject*> stats = StatRow(entry, kind, -300, -25);
     GameObject* buy = Box("Buy", entry, {335, -10}, {240, 150});
     gate->button = Pressable(buy, kButtonBlue);
-    Label(Box("Price", buy, {0, 28}, {220, 60}), 36, engine::TextAnchor::MiddleCenter, Color::white(),
-          engine::FontStyle::Bold);
-    Label(Box("Time", buy, {0, -38}, {220, 50}), 28, engine::TextAnchor::MiddleCenter, kPaleText);
+    GameObject* price = Box("Price", buy, {0, 28}, {220, 60});
+    Label(price, 36, engine::TextAnchor::MiddleCenter, Color::white(), engine::FontStyle::Bold);
+    GameObject* time = Box("Time", buy, {0, -38}, {220, 50});
+    Label(time, 28, engine::TextAnchor::MiddleCenter, kPaleText);
+
+    // The lock: a padlock badge on the buy button's corner and the reason
+    // under the stats, so a locked entry never looks like one waiting for money.
+    GameObject* lock = Fill("Lock", entry);
+    GameObject* badge = Box("Padlock", lock, {225, 55}, {76, 76});
+    Image* disc = Panel(badge, kLockBadge);
+    disc->sprite = panel_kit::DiscSprite();
+    Panel(Box("Picture", badge, {0, 2}, {50, 50}), Color::white())->sprite = CatalogueIcon::Paint("lock:#ffd34a");
+    GameObject* reason = Box("Reason", lock, {-90, -82}, {580, 48});
+    Caption(reason, LockReason(kind), 30, kLockText);
+    reason->GetComponent<engine::Text>()->alignment = engine::TextAnchor::MiddleLeft;
+    lock->SetActive(false);
+
+    const equipment_layout::UpgradeEntry layout = equipment_layout::UpgradeEntryOf(kind);
+    ExpectAt(entry, layout.icon, icon, "icon");
+    ExpectAt(entry, layout.name, name, "name label");
+    ExpectStats(entry, layout.stats, stats);
+    ExpectAt(entry, layout.buyButton, buy, "buy button");
+    ExpectAt(entry, layout.priceLabel, price, "price label");
+    ExpectAt(entry, layout.timeLabel, time, "crafting time label");
+    ExpectAt(entry, layout.lock, lock, "lock");
+    ExpectAt(entry, layout.lockIcon, badge, "padlock");
+    ExpectAt(entry, layout.lockReason, reason, "lock's reason");
+
     entry->SetActive(false);
     return entry;
 }

@@ -66,6 +66,12 @@ const std::map<std::string, Shape, std::less<>>& Shapes() {
                  return 2;
              return Disc(x, y, 0, 0, 0.85f) ? 1 : 0;
          }},
+        {"lock", [](float x, float y) {
+             if (Disc(x, y, 0, -0.3f, 0.12f) || Box(x, y + 0.5f, 0.05f, 0.15f)) return 2;  // the keyhole
+             const float r = std::sqrt(x * x + (y - 0.2f) * (y - 0.2f));
+             const bool shackle = y >= 0.0f && r >= 0.28f && r <= 0.45f;
+             return shackle || Box(x, y + 0.35f, 0.62f, 0.45f) ? 1 : 0;
+         }},
         {"arrow", [](float x, float y) {
              const bool head = y >= 0.0f && y <= 0.85f && std::fabs(x) <= 0.75f * (0.85f - y) / 0.85f;
              return head || Box(x, y + 0.45f, 0.22f, 0.45f) ? 1 : 0;

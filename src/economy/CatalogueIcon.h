@@ -5,7 +5,7 @@
 #include "platform/gui/Sprite.h"
 
 // The catalogue's pictures, drawn in code: "<shape>:<#rrggbb>", the shape one
-// of card, supply, cooler, coin, bolt, flame, snow, battery or arrow.
+// of card, supply, cooler, coin, bolt, flame, snow, battery, check, lock or arrow.
 class CatalogueIcon {
 public:
     CatalogueIcon() = delete;

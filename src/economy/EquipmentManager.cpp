@@ -6,6 +6,7 @@
 #include "crafting/CraftingRack.h"
 #include "economy/Equipment.h"
 #include "economy/EquipmentCard.h"
+#include "economy/EquipmentLayout.h"
 #include "economy/InspectionRack.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
@@ -51,8 +52,8 @@ void SetIcon(engine::GameObject* o, const std::shared_ptr<engine::Sprite>& icon)
     if (auto* image = o->GetComponent<engine::Image>()) image->sprite = icon;
 }
 
-engine::Button* ButtonAt(engine::GameObject* root, const std::string& path) {
-    engine::GameObject* o = root ? root->ChildAt(path) : nullptr;
+engine::Button* ButtonAt(const engine::GameObject* root, const ChildPath& path) {
+    engine::GameObject* o = path.In(root);
     return o ? o->GetComponent<engine::Button>() : nullptr;
 }
 
@@ -373,12 +374,12 @@ EquipmentManager::KindView EquipmentManager::View(CraftingEquipment equipment) {
     switch (equipment) {
         case Kind::PowerSupply:
             return {&powerSupplyAnchors, &powerSupplyScrollParent, &powerUsageBar, &powerSupplyUpgradeScreen,
-                    &powerSupplyUpgradeScrollParent, "0/6", 6};
+                    &powerSupplyUpgradeScrollParent};
         case Kind::Cooler:
             return {&coolingAnchors, &coolingScrollParent, &coolingUsageBar, &coolingUpgradeScreen,
-                    &coolingUpgradeScrollParent, "0/6", 6};
+                    &coolingUpgradeScrollParent};
         default:
-            return {&gpuAnchors, &gpuScrollParent, &gpuUsageBar, &gpuUpgradeScreen, &gpuUpgradeScrollParent, "0/8", 8};
+            return {&gpuAnchors, &gpuScrollParent, &gpuUsageBar, &gpuUpgradeScreen, &gpuUpgradeScrollParent};
     }
 }
 
@@ -416,6 +417,7 @@ void EquipmentManager::CloneSlotCards(CraftingEquipment equipment) {
     const KindView view = View(equipment);
     engine::GameObject* parent = *view.cardParent;
     if (!parent || parent->childCount() < 1) return;
+    const equipment_layout::SlotCard layout = equipment_layout::SlotCardOf(equipment);
     engine::GameObject* cardTemplate = parent->GetChild(0);
     cardTemplate->SetActive(false);
     for (int i = 0; i < static_cast<int>(Levels(equipment)->size()); ++i) {
@@ -424,8 +426,8 @@ void EquipmentManager::CloneSlotCards(CraftingEquipment equipment) {
         auto open = [self = engine::Ref<EquipmentManager>(this), equipment, i] {
             if (self) self->OpenUpgrade(equipment, i);
         };
-        if (auto* state = ButtonAt(card, view.stateButton)) state->onClick.AddListener(open);
-        if (auto* empty = ButtonAt(card, "1/1")) empty->onClick.AddListener(open);
+        if (auto* state = ButtonAt(card, layout.stateButton)) state->onClick.AddListener(open);
+        if (auto* empty = ButtonAt(card, layout.emptyButton)) empty->onClick.AddListener(open);
     }
 }
 
@@ -464,6 +466,7 @@ void EquipmentManager::UpdateSlotCards(CraftingEquipment equipment) {
     const KindView view = View(equipment);
     engine::GameObject* parent = *view.cardParent;
     if (!parent) return;
+    const equipment_layout::SlotCard layout = equipment_layout::SlotCardOf(equipment);
     const auto& levels = *Levels(equipment);
     for (int i = 0; i < static_cast<int>(levels.size()); ++i) {
         engine::GameObject* card = parent->GetChild(i + 1);
@@ -473,7 +476,7 @@ void EquipmentManager::UpdateSlotCards(CraftingEquipment equipment) {
         const int entry = EntryIndex(equipment, level);
         if (entry < 0) continue;
 
-        engine::GameObject* stateObject = card->ChildAt(view.stateButton);
+        engine::GameObject* stateObject = layout.stateButton.In(card);
         const int craftIndex =
             CraftingManager::instance ? CraftingManager::instance->GetCraftingIndex(equipment, i) : -1;
         if (auto* state = stateObject ? stateObject->GetComponent<engine::Button>() : nullptr) {
@@ -494,14 +497,12 @@ void EquipmentManager::UpdateSlotCards(CraftingEquipment equipment) {
         }
         if (auto* face = stateObject ? stateObject->GetComponent<engine::Image>() : nullptr)
             face->color = ToColor(craftIndex == -1 ? normalColor : upgradingColor);
-        SetText(stateObject ? stateObject->GetChild(0) : nullptr,
-                Translator::Translate(craftIndex == -1 ? "UPGRADE" : "UPGRADING"));
+        SetText(layout.stateLabel.In(card), Translator::Translate(craftIndex == -1 ? "UPGRADE" : "UPGRADING"));
 
-        SetIcon(card->ChildAt("0/0"), Entry(equipment, entry).icon);
-        SetText(card->ChildAt("0/1"), Translator::Translate(EntryName(equipment, entry)));
+        SetIcon(layout.icon.In(card), Entry(equipment, entry).icon);
+        SetText(layout.name.In(card), Translator::Translate(EntryName(equipment, entry)));
         const std::vector<std::string> stats = StatTexts(equipment, entry);
-        const char* statPaths[] = {"0/3", "0/5", "0/7"};
-        for (std::size_t s = 0; s < stats.size(); ++s) SetText(card->ChildAt(statPaths[s]), stats[s]);
+        for (std::size_t s = 0; s < stats.size(); ++s) SetText(layout.stats[s].In(card), stats[s]);
     }
 }
 
@@ -554,8 +555,7 @@ void EquipmentManager::CloneUpgradeEntries(CraftingEquipment equipment) {
     for (int t = 0; t < EntryCount(equipment); ++t) {
         engine::GameObject* entry = engine::Instantiate(entryTemplate, parent);
         entry->SetActive(true);
-        if (auto* buy = entry->GetChild(view.buyButton) ? entry->GetChild(view.buyButton)->GetComponent<engine::Button>()
-                                                        : nullptr) {
+        if (auto* buy = ButtonAt(entry, equipment_layout::UpgradeEntryOf(equipment).buyButton)) {
             buy->onClick.AddListener([self = engine::Ref<EquipmentManager>(this), equipment, t] {
                 if (self) self->Upgrade(equipment, t);
             });
@@ -570,21 +570,21 @@ void EquipmentManager::UpdateUpgradeEntries(CraftingEquipment equipment) {
     parent->GetChild(0)->SetActive(false);
     const auto& levels = *Levels(equipment);
     const int highest = levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
-    const std::string buy = std::to_string(view.buyButton);
+    const equipment_layout::UpgradeEntry layout = equipment_layout::UpgradeEntryOf(equipment);
     for (int t = 0; t < EntryCount(equipment); ++t) {
         engine::GameObject* entry = parent->GetChild(t + 1);
         if (!entry) continue;
         entry->SetActive(true);
         const engine::BigInt price = GetPrice(equipment, t, true);
         if (auto* gate = entry->GetComponent<ButtonInteractableThreshold>()) gate->moneyThreshold = price;
-        SetIcon(entry->GetChild(0), Entry(equipment, t).icon);
-        SetText(entry->GetChild(1), Translator::Translate(EntryName(equipment, t)));
+        SetIcon(layout.icon.In(entry), Entry(equipment, t).icon);
+        SetText(layout.name.In(entry), Translator::Translate(EntryName(equipment, t)));
         const std::vector<std::string> stats = StatTexts(equipment, t);
-        for (std::size_t s = 0; s < stats.size(); ++s) SetText(entry->GetChild(3 + 2 * static_cast<int>(s)), stats[s]);
+        for (std::size_t s = 0; s < stats.size(); ++s) SetText(layout.stats[s].In(entry), stats[s]);
         // Items two or more beyond the best one owned keep their price and time a surprise.
         const bool hidden = t >= highest + 2;
-        SetText(entry->ChildAt(buy + "/0"), hidden ? "???" : NumberFormatter::FormatNumber(price, false, 3));
-        SetText(entry->ChildAt(buy + "/1"), hidden ? "???" : CraftingTimeText(Entry(equipment, t).craftingTime));
+        SetText(layout.priceLabel.In(entry), hidden ? "???" : NumberFormatter::FormatNumber(price, false, 3));
+        SetText(layout.timeLabel.In(entry), hidden ? "???" : CraftingTimeText(Entry(equipment, t).craftingTime));
     }
 }
 
@@ -599,11 +599,15 @@ void EquipmentManager::OpenUpgrade(CraftingEquipment equipment, int index) {
     if (!parent) return;
     const auto& levels = *Levels(equipment);
     const int level = index >= 0 && static_cast<std::size_t>(index) < levels.size() ? std::max(levels[index], 0) : 0;
+    const ChildPath lock = equipment_layout::UpgradeEntryOf(equipment).lock;
     for (int t = 0; t < EntryCount(equipment); ++t) {
         engine::GameObject* entry = parent->GetChild(t + 1);
         if (!entry) continue;
         entry->SetActive(t >= level);
-        if (auto* gate = entry->GetComponent<ButtonInteractableThreshold>()) gate->preventBuy = t >= level + 1;
+        // Only the slot's next item can be bought; the later ones say why not.
+        const bool locked = t >= level + 1;
+        if (auto* gate = entry->GetComponent<ButtonInteractableThreshold>()) gate->preventBuy = locked;
+        Show(lock.In(entry), locked);
     }
 }
 

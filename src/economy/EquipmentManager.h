@@ -175,8 +175,6 @@ private:
         engine::Ref<engine::Image>* usageBar;
         engine::Ref<engine::GameObject>* upgradeScreen;
         engine::Ref<engine::GameObject>* entryParent;
-        const char* stateButton;  // path in a slot card
-        int buyButton;            // child of an upgrade entry
     };
     KindView View(CraftingEquipment equipment);
     // Stat labels of catalogue entry `index`, with research applied, as shown.

@@ -9,14 +9,18 @@
 #include "crafting/CraftingButton.h"
 #include "crafting/CraftingManager.h"
 #include "economy/Equipment.h"
+#include "economy/EquipmentLayout.h"
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
+#include "platform/Prefs.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneQuery.h"
 #include "services/AdmobInit.h"
 #include "state/PlayerData.h"
 #include "ui/ExtraMoney.h"
+#include "ui/LanguageDetector.h"
 #include "ui/UIManager.h"
 #include "platform/Texture.h"
 #include "platform/gui/Sprite.h"
@@ -102,9 +106,9 @@ TEST_F(GameSceneTest, TheFirstCardIsBoughtCraftedCollectedAndEarns) {
 
     // Slot 0's card on the GPU sub-tab, then entry 0 of its upgrade screen: the first card is free.
     const engine::GameObject* card = rig->gpuScrollParent->GetChild(1);
-    TapCentre(card->GetChild(1)->GetChild(1));
+    TapCentre(equipment_layout::SlotCardOf(Kind::GPU).emptyButton.In(card));
     ASSERT_TRUE(rig->gpuUpgradeScreen->activeInHierarchy());
-    TapCentre(rig->gpuUpgradeScrollParent->GetChild(1)->GetChild(8));
+    TapCentre(equipment_layout::UpgradeEntryOf(Kind::GPU).buyButton.In(rig->gpuUpgradeScrollParent->GetChild(1)));
     EXPECT_EQ((*rig->GPULevels())[0], 1);
     EXPECT_FALSE(rig->gpuUpgradeScreen->activeSelf());
     ASSERT_TRUE(crafter->GetEquipmentInCrafting(Kind::GPU, 0));
@@ -162,11 +166,13 @@ TEST_F(GameSceneTest, EachHintLeavesTheControlItPointsAtInSight) {
     ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Upgrade"));
 
     // The first card's buy button, then the free entry of its upgrade screen.
-    const engine::GameObject* cardBuy = rig->gpuScrollParent->GetChild(1)->GetChild(1)->GetChild(1);
+    const engine::GameObject* cardBuy =
+        equipment_layout::SlotCardOf(Kind::GPU).emptyButton.In(rig->gpuScrollParent->GetChild(1));
     EXPECT_FALSE(Overlap(ScreenRect(hint(2, "Bubble")), ScreenRect(cardBuy)));
     ExpectPointsRightAt(hint(2, "ArrowHolder"), ScreenRect(cardBuy));
     TapCentre(cardBuy);
-    const engine::GameObject* entryBuy = rig->gpuUpgradeScrollParent->GetChild(1)->GetChild(8);
+    const engine::GameObject* entryBuy =
+        equipment_layout::UpgradeEntryOf(Kind::GPU).buyButton.In(rig->gpuUpgradeScrollParent->GetChild(1));
     EXPECT_FALSE(Overlap(ScreenRect(hint(2, "Bubble")), ScreenRect(entryBuy)));
     ExpectPointsRightAt(hint(2, "ArrowHolder"), ScreenRect(entryBuy));
     TapCentre(entryBuy);
@@ -186,6 +192,90 @@ TEST_F(GameSceneTest, EachHintLeavesTheControlItPointsAtInSight) {
     EXPECT_FALSE(Overlap(ScreenRect(hint(5, "Bubble")), ScreenRect(collect)));
     EXPECT_FALSE(Overlap(ScreenRect(hint(5, "Bubble")), ScreenRect(timeLeft)));
     ExpectPointsRightAt(hint(5, "ArrowHolder"), ScreenRect(collect));
+}
+
+namespace {
+bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {
+    for (; o; o = o->parent())
+        if (o == ancestor) return true;
+    return false;
+}
+}  // namespace
+
+TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAfter) {
+    WarmUp();
+    auto find = [](const std::string& path) { return engine::World::Get().Find(path); };
+    const engine::GameObject* hint = find("Canvas/Tutorial/Hint0");
+    ASSERT_TRUE(hint->activeSelf());
+    const engine::Rect place = ScreenRect(find("Canvas/Tutorial/Hint0/Bubble"));
+
+    struct Panel {
+        const char* opener;  // null: opened as its button does, which waits for the gold timer
+        const char* panel;
+        const char* closer;
+    };
+    const Panel panels[] = {
+        {"Canvas/Screens/Home/SettingsButton", "Canvas/Popups/Settings", "Canvas/Popups/Settings/Panel/Close"},
+        {nullptr, "Canvas/Popups/FreeGold", "Canvas/Popups/FreeGold/Panel/Close"},
+        {"Canvas/Screens/TopSafeArea/TopBar", "Canvas/Popups/Usage", "Canvas/Popups/Usage/Panel/Close"},
+        {"Canvas/BottomBar/Shop", "Canvas/Screens/Shop", "Canvas/BottomBar/Home"},
+    };
+    for (const Panel& p : panels) {
+        SCOPED_TRACE(p.panel);
+        if (p.opener)
+            ASSERT_TRUE(host.TapObject(p.opener));
+        else
+            UIManager::instance->OpenGoldUI();
+        host.Step();
+        const engine::GameObject* panel = find(p.panel);
+        ASSERT_TRUE(panel->activeInHierarchy());
+        EXPECT_FALSE(hint->activeSelf());
+        // Where the hint stood, a tap reaches the panel.
+        const glm::vec2 middle{place.x + place.width * 0.5f, place.y + place.height * 0.5f};
+        EXPECT_TRUE(Within(engine::EventSystem::current->Raycast(middle), panel));
+        ASSERT_TRUE(host.TapObject(p.closer));
+        host.Step();
+        EXPECT_TRUE(hint->activeSelf());
+    }
+
+    // The language buttons the hint used to cover can be pressed.
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/SettingsButton"));
+    host.Step();
+    const engine::GameObject* grid = find("Canvas/Popups/Settings/Panel/Languages");
+    int pressed = 0;
+    for (int i = 0; i < grid->childCount(); ++i) {
+        const engine::GameObject* button = grid->GetChild(i);
+        if (!Overlap(ScreenRect(button), place)) continue;
+        TapCentre(button);
+        EXPECT_EQ(engine::Prefs::GetString("language"), button->name);
+        ++pressed;
+    }
+    EXPECT_GE(pressed, 2);
+}
+
+TEST_F(GameSceneTest, ALockedEntrySaysWhyInThePlayersLanguageAndATapBuysNothing) {
+    WarmUp();
+    PersistentDict::SetInt("tutorial_step", 8, false);
+    EquipmentManager* rig = EquipmentManager::instance;
+    MoneyManager::instance->money = engine::BigInt::Pow10(30);
+    engine::World::Get().Find("Managers/LanguageDetector")->GetComponent<LanguageDetector>()->SetLanguage("Russian");
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Upgrade"));
+    TapCentre(equipment_layout::SlotCardOf(Kind::GPU).emptyButton.In(rig->gpuScrollParent->GetChild(1)));
+    ASSERT_TRUE(rig->gpuUpgradeScreen->activeInHierarchy());
+    host.Step();
+
+    const auto layout = equipment_layout::UpgradeEntryOf(Kind::GPU);
+    const engine::GameObject* next = rig->gpuUpgradeScrollParent->GetChild(1);
+    const engine::GameObject* later = rig->gpuUpgradeScrollParent->GetChild(2);
+    EXPECT_FALSE(layout.lock.In(next)->activeInHierarchy());
+    ASSERT_TRUE(layout.lock.In(later)->activeInHierarchy());
+    EXPECT_EQ(layout.lockReason.In(later)->GetComponent<engine::Text>()->text, "Нужна предыдущая видеокарта");
+
+    const engine::BigInt before = MoneyManager::instance->GetMoney();
+    TapCentre(layout.buyButton.In(later));
+    EXPECT_EQ((*rig->GPULevels())[0], 0);
+    EXPECT_EQ(MoneyManager::instance->GetMoney(), before);
+    EXPECT_TRUE(rig->gpuUpgradeScreen->activeSelf());
 }
 
 TEST_F(GameSceneTest, ATapOnTheRoomInspectsARackOrSelectsAStation) {

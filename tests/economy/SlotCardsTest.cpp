@@ -24,27 +24,28 @@ TEST_F(SlotCardsTest, CardsAndModelsShowInstalledEmptyAndUpgradingSlots) {
     crafter->AddCraft(Kind::GPU, 2, 100);
     rig->UpdateAllEquipment();
 
+    const equipment_layout::SlotCard gpu = CardParts(Kind::GPU), other = CardParts(Kind::PowerSupply);
     GameObject* installed = Card(Kind::GPU, 0);
-    EXPECT_TRUE(installed->GetChild(0)->activeSelf());
-    EXPECT_FALSE(installed->GetChild(1)->activeSelf());
-    EXPECT_EQ(TextAt(installed, "0/1"), "Card B");
-    EXPECT_EQ(TextAt(installed, "0/3"), "100.00/s");
-    EXPECT_EQ(TextAt(installed, "0/5"), "20.00");
-    EXPECT_EQ(TextAt(installed, "0/7"), "10.00");
-    EXPECT_EQ(TextAt(installed, "0/8/0"), "UPGRADE");
-    ExpectColor(installed->ChildAt("0/8")->GetComponent<engine::Image>()->color, Bytes(rig->normalColor));
-    EXPECT_EQ(installed->ChildAt("0/0")->GetComponent<engine::Image>()->sprite, catalogue->gpuTypes[1].icon);
+    EXPECT_TRUE(gpu.ownedView.In(installed)->activeSelf());
+    EXPECT_FALSE(gpu.emptyView.In(installed)->activeSelf());
+    EXPECT_EQ(TextAt(installed, gpu.name), "Card B");
+    EXPECT_EQ(TextAt(installed, gpu.stats[0]), "100.00/s");
+    EXPECT_EQ(TextAt(installed, gpu.stats[1]), "20.00");
+    EXPECT_EQ(TextAt(installed, gpu.stats[2]), "10.00");
+    EXPECT_EQ(TextAt(installed, gpu.stateLabel), "UPGRADE");
+    ExpectColor(gpu.stateButton.In(installed)->GetComponent<engine::Image>()->color, Bytes(rig->normalColor));
+    EXPECT_EQ(gpu.icon.In(installed)->GetComponent<engine::Image>()->sprite, catalogue->gpuTypes[1].icon);
 
     GameObject* empty = Card(Kind::GPU, 1);
-    EXPECT_FALSE(empty->GetChild(0)->activeSelf());
-    EXPECT_TRUE(empty->GetChild(1)->activeSelf());
+    EXPECT_FALSE(gpu.ownedView.In(empty)->activeSelf());
+    EXPECT_TRUE(gpu.emptyView.In(empty)->activeSelf());
 
     // The item being built shows on its card, and the rack stays dark.
     GameObject* upgrading = Card(Kind::GPU, 2);
-    EXPECT_EQ(TextAt(upgrading, "0/1"), "Card A");
-    EXPECT_EQ(TextAt(upgrading, "0/3"), "3.00/s");
-    EXPECT_EQ(TextAt(upgrading, "0/8/0"), "UPGRADING");
-    ExpectColor(upgrading->ChildAt("0/8")->GetComponent<engine::Image>()->color, Bytes(rig->upgradingColor));
+    EXPECT_EQ(TextAt(upgrading, gpu.name), "Card A");
+    EXPECT_EQ(TextAt(upgrading, gpu.stats[0]), "3.00/s");
+    EXPECT_EQ(TextAt(upgrading, gpu.stateLabel), "UPGRADING");
+    ExpectColor(gpu.stateButton.In(upgrading)->GetComponent<engine::Image>()->color, Bytes(rig->upgradingColor));
 
     EXPECT_TRUE(rig->gpuAnchors[0]->activeSelf());
     EXPECT_EQ(ModelID(Model(rig->gpuAnchors, 0)), "gpu1");
@@ -53,19 +54,19 @@ TEST_F(SlotCardsTest, CardsAndModelsShowInstalledEmptyAndUpgradingSlots) {
     EXPECT_FALSE(rig->gpuAnchors[1]->activeSelf());
     EXPECT_FALSE(rig->gpuAnchors[2]->activeSelf());
     EXPECT_EQ(ModelID(Model(rig->powerSupplyAnchors, 0)), "psu0");
-    EXPECT_EQ(TextAt(Card(Kind::PowerSupply, 0), "0/3"), "10.00");
-    EXPECT_EQ(TextAt(Card(Kind::PowerSupply, 0), "0/6/0"), "UPGRADE");
-    EXPECT_EQ(TextAt(Card(Kind::Cooler, 0), "0/5"), "1.00");
+    EXPECT_EQ(TextAt(Card(Kind::PowerSupply, 0), other.stats[0]), "10.00");
+    EXPECT_EQ(TextAt(Card(Kind::PowerSupply, 0), other.stateLabel), "UPGRADE");
+    EXPECT_EQ(TextAt(Card(Kind::Cooler, 0), CardParts(Kind::Cooler).stats[1]), "1.00");
 
     // Taps: the installed card and the empty view open their screens, the
     // upgrading card jumps to its crafting slot.
-    ButtonAt(empty, "1/1")->onClick.Invoke();
+    ButtonAt(empty, gpu.emptyButton)->onClick.Invoke();
     EXPECT_TRUE(screens[0].screen->activeSelf());
     EXPECT_EQ(rig->currentEquipmentIndex, 1);
-    ButtonAt(installed, "0/8")->onClick.Invoke();
+    ButtonAt(installed, gpu.stateButton)->onClick.Invoke();
     EXPECT_EQ(rig->currentEquipmentIndex, 0);
     rig->CloseUpgradeTabs();
-    ButtonAt(upgrading, "0/8")->onClick.Invoke();
+    ButtonAt(upgrading, gpu.stateButton)->onClick.Invoke();
     EXPECT_FALSE(screens[0].screen->activeSelf());
     EXPECT_EQ(ui->currentTab, UIManager::BottomTab::Crafting);
     EXPECT_EQ(crafter->CurrentCraftingIndex(), 0);
@@ -73,7 +74,7 @@ TEST_F(SlotCardsTest, CardsAndModelsShowInstalledEmptyAndUpgradingSlots) {
     // Every refresh leaves the state button exactly one listener.
     rig->UpdateAllEquipment();
     rig->UpdateAllEquipment();
-    EXPECT_EQ(ButtonAt(installed, "0/8")->onClick.RuntimeCount(), 1u);
+    EXPECT_EQ(ButtonAt(installed, gpu.stateButton)->onClick.RuntimeCount(), 1u);
 }
 
 TEST_F(SlotCardsTest, ModelIsKeptWhileUnchangedAndReplacedWhenTheItemChanges) {
@@ -116,8 +117,8 @@ TEST_F(SlotCardsTest, StatsUseTwoDecimalsBelowAThousandAndSuffixesFromThere) {
         SCOPED_TRACE(c.value);
         research->upgradeModifiers.gpuPowerEfficiencyMultiplier = 5.0 / c.value;  // Card A draws 5
         rig->UpdateAllEquipment();
-        EXPECT_EQ(TextAt(Card(Kind::GPU, 0), "0/5"), c.shown);
-        EXPECT_EQ(TextAt(Entry(Kind::GPU, 0), "5"), c.shown);
+        EXPECT_EQ(TextAt(Card(Kind::GPU, 0), CardParts(Kind::GPU).stats[1]), c.shown);
+        EXPECT_EQ(TextAt(Entry(Kind::GPU, 0), EntryParts(Kind::GPU).stats[1]), c.shown);
     }
 }
 
@@ -166,16 +167,16 @@ TEST_F(SlotCardsTest, UsageBarsColourAtTheirThresholds) {
 TEST_F(SlotCardsTest, DotsMarkSlotsReadyToUpgradeEveryFrame) {
     auto dots = [&](Kind kind, int slot) {
         GameObject* card = Card(kind, slot);
-        const bool a = card->ChildAt("0/" + std::string(kind == Kind::GPU ? "8" : "6") + "/1")->activeSelf();
-        EXPECT_EQ(card->ChildAt("1/1/1")->activeSelf(), a);  // always together
+        const bool a = CardParts(kind).stateDot.In(card)->activeSelf();
+        EXPECT_EQ(CardParts(kind).emptyDot.In(card)->activeSelf(), a);  // always together
         return a;
     };
     host.Step();
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(dots(Kind::GPU, i)) << i;  // the free first card
     // A card coming into being starts without its dots.
     GameObject* copy = engine::Instantiate(Card(Kind::GPU, 0), nullptr);
-    EXPECT_FALSE(copy->ChildAt("0/8/1")->activeSelf());
-    EXPECT_FALSE(copy->ChildAt("1/1/1")->activeSelf());
+    EXPECT_FALSE(CardParts(Kind::GPU).stateDot.In(copy)->activeSelf());
+    EXPECT_FALSE(CardParts(Kind::GPU).emptyDot.In(copy)->activeSelf());
     EXPECT_FALSE(dots(Kind::PowerSupply, 1));
 
     wallet->money = 100;  // a second Supply A costs 2 x 50

@@ -10,6 +10,7 @@
 #include "crafting/CraftingRack.h"
 #include "economy/Equipment.h"
 #include "economy/EquipmentCard.h"
+#include "economy/EquipmentLayout.h"
 #include "economy/InspectionRack.h"
 #include "economy/RigFixture.h"
 #include "platform/gui/Button.h"
@@ -125,11 +126,19 @@ protected:
     }
     GameObject* Card(Kind kind, int slot) const { return cardLists[static_cast<int>(kind)]->GetChild(slot + 1); }
     GameObject* Entry(Kind kind, int t) const { return screens[static_cast<int>(kind)].entryParent->GetChild(t + 1); }
-    static std::string TextAt(const GameObject* root, const std::string& path) {
-        const GameObject* o = root ? root->ChildAt(path) : nullptr;
+    // Where the parts of a kind's slot cards and upgrade entries are.
+    static equipment_layout::SlotCard CardParts(Kind kind) { return equipment_layout::SlotCardOf(kind); }
+    static equipment_layout::UpgradeEntry EntryParts(Kind kind) { return equipment_layout::UpgradeEntryOf(kind); }
+    static std::string TextAt(const GameObject* root, const ChildPath& path) {
+        const GameObject* o = root ? path.In(root) : nullptr;
         const auto* text = o ? o->GetComponent<engine::Text>() : nullptr;
         return text ? text->text : "<none>";
     }
+    static engine::Button* ButtonAt(const GameObject* root, const ChildPath& path) {
+        const GameObject* o = root ? path.In(root) : nullptr;
+        return o ? o->GetComponent<engine::Button>() : nullptr;
+    }
+    // Parts of other views (the inspector's controls), by their "a/b" path.
     static engine::Button* ButtonAt(const GameObject* root, const std::string& path) {
         const GameObject* o = root ? root->ChildAt(path) : nullptr;
         return o ? o->GetComponent<engine::Button>() : nullptr;
