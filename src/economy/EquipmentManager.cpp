@@ -74,7 +74,8 @@ void Discard(engine::GameObject* o) {
 }
 
 // Eases `value` towards `target`, closing five times the frame time's share of the gap.
-glm::vec3 Ease(const glm::vec3& value, const glm::vec3& target) {
+template <class T>
+T Ease(const T& value, const T& target) {
     return value + (target - value) * std::clamp(engine::Time::deltaTime * 5.0f, 0.0f, 1.0f);
 }
 
@@ -164,57 +165,51 @@ bool EquipmentManager::Installed(CraftingEquipment equipment, int slot) const {
 
 // --- rates ---
 
-double EquipmentManager::GetGPUMoneyRate() const {
+template <class Value>
+double EquipmentManager::SumInstalled(CraftingEquipment equipment, Value value) const {
+    const auto& levels = *Levels(equipment);
     double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(gpuLevels->size()); ++i)
-        if (Installed(Kind::GPU, i)) sum += equipmentCatalog->gpuTypes[EntryIndex(Kind::GPU, (*gpuLevels)[i])].GetMoneyPerSecond();
-    return sum * Modifiers().gpuMoneyMultiplier;
+    for (int i = 0; i < static_cast<int>(levels.size()); ++i)
+        if (Installed(equipment, i)) sum += value(EntryIndex(equipment, levels[i]));
+    return sum;
+}
+
+double EquipmentManager::GetGPUMoneyRate() const {
+    const auto& gpus = equipmentCatalog->gpuTypes;
+    return SumInstalled(Kind::GPU, [&](int e) { return gpus[e].GetMoneyPerSecond(); }) *
+           Modifiers().gpuMoneyMultiplier;
 }
 
 double EquipmentManager::GetPowerSupplyRate() const {
-    double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(powerSupplyLevels->size()); ++i)
-        if (Installed(Kind::PowerSupply, i))
-            sum += equipmentCatalog->powerSupplyTypes[EntryIndex(Kind::PowerSupply, (*powerSupplyLevels)[i])]
-                       .GetPowerProvided();
-    return sum * Modifiers().powerSupplyRateMultiplier;
+    const auto& supplies = equipmentCatalog->powerSupplyTypes;
+    return SumInstalled(Kind::PowerSupply, [&](int e) { return supplies[e].GetPowerProvided(); }) *
+           Modifiers().powerSupplyRateMultiplier;
 }
 
 double EquipmentManager::GetCoolingRate() const {
-    double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(coolingLevels->size()); ++i)
-        if (Installed(Kind::Cooler, i))
-            sum += equipmentCatalog->coolingTypes[EntryIndex(Kind::Cooler, (*coolingLevels)[i])].GetCoolingProvided();
-    return sum * Modifiers().coolingRateMultiplier;
+    const auto& coolers = equipmentCatalog->coolingTypes;
+    return SumInstalled(Kind::Cooler, [&](int e) { return coolers[e].GetCoolingProvided(); }) *
+           Modifiers().coolingRateMultiplier;
 }
 
 double EquipmentManager::GetRequiredPower() const {
     const auto& m = Modifiers();
-    double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(gpuLevels->size()); ++i)
-        if (Installed(Kind::GPU, i))
-            sum += equipmentCatalog->gpuTypes[EntryIndex(Kind::GPU, (*gpuLevels)[i])].GetPowerUsage() /
-                   m.gpuPowerEfficiencyMultiplier;
-    for (int i = 0; i < static_cast<int>(coolingLevels->size()); ++i)
-        if (Installed(Kind::Cooler, i))
-            sum += equipmentCatalog->coolingTypes[EntryIndex(Kind::Cooler, (*coolingLevels)[i])].GetPowerUsage() /
-                   m.coolingPowerEfficiencyMultiplier;
-    return sum;
+    const auto& gpus = equipmentCatalog->gpuTypes;
+    const auto& coolers = equipmentCatalog->coolingTypes;
+    return SumInstalled(Kind::GPU, [&](int e) { return gpus[e].GetPowerUsage() / m.gpuPowerEfficiencyMultiplier; }) +
+           SumInstalled(Kind::Cooler,
+                        [&](int e) { return coolers[e].GetPowerUsage() / m.coolingPowerEfficiencyMultiplier; });
 }
 
 double EquipmentManager::GetRequiredCooling() const {
     const auto& m = Modifiers();
-    double sum = 0.0;
-    for (int i = 0; i < static_cast<int>(gpuLevels->size()); ++i)
-        if (Installed(Kind::GPU, i))
-            sum += equipmentCatalog->gpuTypes[EntryIndex(Kind::GPU, (*gpuLevels)[i])].GetHeatingGenerated() /
-                   m.gpuHeatingEfficiencyMultiplier;
-    for (int i = 0; i < static_cast<int>(powerSupplyLevels->size()); ++i)
-        if (Installed(Kind::PowerSupply, i))
-            sum += equipmentCatalog->powerSupplyTypes[EntryIndex(Kind::PowerSupply, (*powerSupplyLevels)[i])]
-                       .GetHeatingGenerated() /
-                   m.powerSupplyHeatingEfficiencyMultiplier;
-    return sum;
+    const auto& gpus = equipmentCatalog->gpuTypes;
+    const auto& supplies = equipmentCatalog->powerSupplyTypes;
+    return SumInstalled(Kind::GPU,
+                        [&](int e) { return gpus[e].GetHeatingGenerated() / m.gpuHeatingEfficiencyMultiplier; }) +
+           SumInstalled(Kind::PowerSupply, [&](int e) {
+               return supplies[e].GetHeatingGenerated() / m.powerSupplyHeatingEfficiencyMultiplier;
+           });
 }
 
 float EquipmentManager::GetPowerUsage() const {
@@ -740,8 +735,7 @@ void EquipmentManager::RotateInspector(float mouseX, float mouseY, float pinchVa
 void EquipmentManager::UpdateInspect() {
     if (!inspectVolume) return;
     float& focalLength = inspectVolume->depthOfField.focalLength;
-    const float target = isInspecting ? 42.0f : 0.0f;
-    focalLength += (target - focalLength) * std::clamp(engine::Time::deltaTime * 5.0f, 0.0f, 1.0f);
+    focalLength = Ease(focalLength, isInspecting ? 42.0f : 0.0f);
 }
 
 void EquipmentManager::UpdateRacks() {

@@ -165,6 +165,9 @@ private:
     // last entry), or -1 for an empty slot.
     int EntryIndex(CraftingEquipment equipment, int level) const;
     bool Installed(CraftingEquipment equipment, int slot) const;
+    // The sum of value(catalogue entry) over the installed slots of a kind.
+    template <class Value>
+    double SumInstalled(CraftingEquipment equipment, Value value) const;
     bool SlotCanTakeNext(CraftingEquipment equipment, int slot, bool needsMoney) const;
     void Upgrade(CraftingEquipment equipment, int index);
 
