@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <stdexcept>
 #include <string>
 
 #include "crafting/CraftingManager.h"
@@ -20,6 +21,7 @@ struct ChildPath {
     constexpr explicit ChildPath(int child) : steps{child, 0, 0}, depth(1) {}
     // The path one level further down, to `child` of this one.
     constexpr ChildPath operator/(int child) const {
+        if (depth == static_cast<int>(steps.size())) throw std::logic_error("a child path of more than three steps");
         ChildPath p = *this;
         p.steps[static_cast<std::size_t>(p.depth++)] = child;
         return p;
@@ -28,8 +30,9 @@ struct ChildPath {
 
     // The object at the path below `root`, or null where a step is missing.
     engine::GameObject* In(const engine::GameObject* root) const {
-        engine::GameObject* o = const_cast<engine::GameObject*>(root);
-        for (int i = 0; i < depth && o; ++i) o = o->GetChild(steps[static_cast<std::size_t>(i)]);
+        if (!root || depth == 0) return nullptr;
+        engine::GameObject* o = root->GetChild(steps[0]);
+        for (int i = 1; i < depth && o; ++i) o = o->GetChild(steps[static_cast<std::size_t>(i)]);
         return o;
     }
     // "0/8", for messages.
