@@ -20,4 +20,5 @@ struct TutorialPanels {
 // their step. The GPU purchase list's scroll view is wired by the upgrade screen.
 // A hint hides while one of `panels` is open, except the purchase hint over
 // the GPU upgrade screen.
-engine::GameObject* BuildTutorial(engine::GameObject* canvas, Babysitter* babysitter, const TutorialPanels& panels = {});
+engine::GameObject* BuildTutorial(engine::GameObject* canvas, Babysitter* babysitter,
+                                  const TutorialPanels& panels = {});
