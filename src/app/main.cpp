@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshotPath.empty()) options.screenshotFrame = options.frames > 0 ? options.frames : 1;
 
-    engine::Http::SetClient(std::make_unique<engine::CurlHttp>());
+    engine::Http::Install(std::make_unique<engine::CurlHttp>());
     try {
         engine::SdlHost host(options);
         return host.Run(BuildGameScene);

@@ -77,10 +77,10 @@ SdlHost::~SdlHost() {
 }
 
 void SdlHost::Close() {
-    Camera::SetRenderer(nullptr);
+    Camera::Install(nullptr);
     ScreenCapture::Install(nullptr);
-    Haptics::SetPlayer(nullptr);
-    Audio::SetDevice(nullptr);
+    Haptics::Install(nullptr);
+    Audio::Install(nullptr);
     renderer_.reset();
     fonts_.reset();
     if (haptic_) SDL_HapticClose(static_cast<SDL_Haptic*>(haptic_));
@@ -102,7 +102,7 @@ void SdlHost::SetupStorageAndLocale() {
     }
     auto files = std::make_unique<DiskFileSystem>();
     files->CreateDirectories(data);
-    Storage::Configure(std::move(files), persistent, data);
+    Storage::Install(std::move(files), persistent, data);
     Prefs::Load();
 
     // No preferred locale at all (LANG=C.UTF-8) means English.
@@ -171,7 +171,7 @@ bool SdlHost::Open() {
     }
     renderer_ = std::make_unique<GlRenderer>(*fonts_);
     if (!renderer_->Init(error_)) return false;
-    Camera::SetRenderer([this](Camera& c) { renderer_->RenderToTexture(c); });
+    Camera::Install([this](Camera& c) { renderer_->RenderToTexture(c); });
     ScreenCapture::Install(std::make_unique<SdlScreenCapture>([this](Texture2D& into) {
         // The last frame kept by CaptureNextFrame, rows turned back to bottom first.
         if (capture_.empty()) return false;
@@ -187,7 +187,7 @@ bool SdlHost::Open() {
     UpdateSize();
 
     if (options_.audio) {
-        if (auto device = SdlAudioDevice::Open()) Audio::SetDevice(std::move(device));
+        if (auto device = SdlAudioDevice::Open()) Audio::Install(std::move(device));
     }
     SetupHaptics();
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -203,7 +203,7 @@ void SdlHost::SetupHaptics() {
         return;
     }
     haptic_ = h;
-    Haptics::SetPlayer([h](HapticStrength s) {
+    Haptics::Install([h](HapticStrength s) {
         const float strength = s == HapticStrength::Light ? 0.3f : s == HapticStrength::Medium ? 0.6f : 1.0f;
         const Uint32 ms = s == HapticStrength::Light ? 20 : s == HapticStrength::Medium ? 35 : 60;
         SDL_HapticRumblePlay(h, strength, ms);
