@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <thread>
 
@@ -139,10 +140,7 @@ bool SdlHost::Open() {
     sdlStarted_ = true;
     SetupStorageAndLocale();
 
-    if (auto failure = fonts_->Load()) {
-        error_ = *failure;
-        return false;
-    }
+    if (!fonts_->Load(error_)) return false;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -342,14 +340,20 @@ bool SdlHost::SaveCapture(const std::string& path) const {
 }
 
 int SdlHost::Run(World::Builder builder) {
-    if (!Open()) {
-        Log::Error(error_);
-        return 1;
+    try {
+        if (Open()) {
+            Load(std::move(builder));
+            while (Frame()) {
+            }
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        // The game's own start-up failures (a broken catalogue, a scene
+        // object missing) throw from the builder; they end the run alike.
+        error_ = e.what();
     }
-    Load(std::move(builder));
-    while (Frame()) {
-    }
-    return 0;
+    Log::Error(error_);
+    return 1;
 }
 
 }  // namespace engine
