@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     g_dir = tmpl;
     {
         engine::HeadlessHost host;
-        engine::Storage::Configure(std::make_unique<engine::DiskFileSystem>(), g_dir, g_dir + "/app");
+        engine::Storage::Install(std::make_unique<engine::DiskFileSystem>(), g_dir, g_dir + "/app");
         host.Load([] { engine::GameObject::Create("PersistentDict")->AddComponent<PersistentDict>(); });
         FillGameLikeRecord();
 

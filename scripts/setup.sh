@@ -9,7 +9,7 @@ PACKAGES=(
   libgmp-dev libglm-dev libcurl4-openssl-dev nlohmann-json3-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth libgl1-mesa-dri mesa-utils
 )
 

@@ -6,7 +6,6 @@
 // FILE as a PNG at the last frame (or at frame 1 without --frames). Saves go
 // to the user's data folder, or to $QUERNHOLD_DATA_DIR when it is set.
 #include <cstdlib>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -42,13 +41,8 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshotPath.empty()) options.screenshotFrame = options.frames > 0 ? options.frames : 1;
 
-    engine::Http::SetClient(std::make_unique<engine::CurlHttp>());
-    try {
-        engine::SdlHost host(options);
-        return host.Run(BuildGameScene);
-    } catch (const std::exception& e) {
-        // A broken catalogue or scene stops the start with its reason.
-        std::cerr << "quernhold: " << e.what() << "\n";
-        return 1;
-    }
+    engine::Http::Install(std::make_unique<engine::CurlHttp>());
+    // A start-up failure (a broken catalogue too) is logged with its reason and exits with 1.
+    engine::SdlHost host(options);
+    return host.Run(BuildGameScene);
 }

@@ -55,7 +55,7 @@ std::unique_ptr<AdService>& Current() {
 
 }  // namespace
 
-void Ads::SetService(std::unique_ptr<AdService> service) {
+void Ads::Install(std::unique_ptr<AdService> service) {
     Current() = service ? std::move(service) : std::make_unique<StandInAdService>();
 }
 

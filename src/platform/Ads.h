@@ -54,7 +54,7 @@ public:
 
     // Null: the desktop stand-in, whose ads load at once and "play" for
     // kStandInPlaySeconds of real time (a log line) before they pay.
-    static void SetService(std::unique_ptr<AdService> service);
+    static void Install(std::unique_ptr<AdService> service);
     static AdService& Service();
 
     static constexpr float kStandInPlaySeconds = 2.0f;

@@ -18,7 +18,7 @@ std::unique_ptr<AudioDevice>& CurrentDevice() {
 }  // namespace
 
 AudioDevice* Audio::Device() { return CurrentDevice().get(); }
-void Audio::SetDevice(std::unique_ptr<AudioDevice> device) {
+void Audio::Install(std::unique_ptr<AudioDevice> device) {
     CurrentDevice() = device ? std::move(device) : std::make_unique<SilentDevice>();
 }
 

@@ -31,7 +31,7 @@ public:
 class Audio {
 public:
     static AudioDevice* Device();  // never null: a silent device by default
-    static void SetDevice(std::unique_ptr<AudioDevice> device);
+    static void Install(std::unique_ptr<AudioDevice> device);  // null: the silent device
 };
 
 // A sound source on a game object: one-shots with a volume scale, or its own

@@ -34,6 +34,6 @@ std::string Clock::LocalStamp() {
     return buf;
 }
 
-void Clock::SetSource(Source source) { CurrentSource() = std::move(source); }
+void Clock::Install(Source source) { CurrentSource() = std::move(source); }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     static std::string LocalStamp();
 
     using Source = std::function<std::int64_t()>;  // UTC Unix seconds
-    static void SetSource(Source source);          // empty: the system clock
+    static void Install(Source source);            // empty: the system clock
 };
 
 }  // namespace engine

@@ -22,6 +22,6 @@ void Haptics::Play(HapticStrength strength) {
     }
 }
 
-void Haptics::SetPlayer(Player player) { CurrentPlayer() = std::move(player); }
+void Haptics::Install(Player player) { CurrentPlayer() = std::move(player); }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Haptics {
 public:
     using Player = std::function<void(HapticStrength)>;
     static void Play(HapticStrength strength);
-    static void SetPlayer(Player player);  // empty: the default
+    static void Install(Player player);  // empty: the default
 };
 
 }  // namespace engine

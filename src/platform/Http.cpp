@@ -39,7 +39,7 @@ std::unique_ptr<HttpClient>& Current() {
 
 Pending<HttpResult> Http::Get(const std::string& url, float timeoutSeconds) { return Current()->Get(url, timeoutSeconds); }
 
-void Http::SetClient(std::unique_ptr<HttpClient> client) {
+void Http::Install(std::unique_ptr<HttpClient> client) {
     Current() = client ? std::move(client) : std::make_unique<NoHttpClient>();
 }
 

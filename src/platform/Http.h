@@ -41,7 +41,7 @@ public:
 
     // Null: no client, every request fails at once (the headless default;
     // the real host installs one).
-    static void SetClient(std::unique_ptr<HttpClient> client);
+    static void Install(std::unique_ptr<HttpClient> client);
 };
 
 }  // namespace engine

@@ -27,6 +27,6 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
 }
 
-void Log::SetSink(Sink sink) { CurrentSink() = std::move(sink); }
+void Log::Install(Sink sink) { CurrentSink() = std::move(sink); }
 
 }  // namespace engine

@@ -19,7 +19,7 @@ public:
     static void Write(LogLevel level, std::string_view text);
 
     // Replaces the sink; an empty function restores the default one.
-    static void SetSink(Sink sink);
+    static void Install(Sink sink);
 };
 
 const char* ToString(LogLevel level);

@@ -43,6 +43,6 @@ std::unique_ptr<ReviewClient> Review::CreateClient() {
     return std::make_unique<StandInReviewClient>();
 }
 
-void Review::SetFactory(Factory factory) { CurrentFactory() = std::move(factory); }
+void Review::Install(Factory factory) { CurrentFactory() = std::move(factory); }
 
 }  // namespace engine

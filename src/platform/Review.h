@@ -41,7 +41,7 @@ public:
 
     using Factory = std::function<std::unique_ptr<ReviewClient>()>;
     // Empty: the stand-in.
-    static void SetFactory(Factory factory);
+    static void Install(Factory factory);
 };
 
 }  // namespace engine

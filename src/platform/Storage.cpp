@@ -17,10 +17,9 @@ const std::string& Storage::PersistentDataPath() { return State().persistent; }
 const std::string& Storage::DataPath() { return State().data; }
 FileSystem& Storage::Files() { return *State().files; }
 
-void Storage::Configure(std::unique_ptr<FileSystem> files, std::string persistentDataPath,
-                        std::string dataPath) {
+void Storage::Install(std::unique_ptr<FileSystem> files, std::string persistentDataPath, std::string dataPath) {
     auto& s = State();
-    s.files = std::move(files);
+    s.files = files ? std::move(files) : std::make_unique<MemoryFileSystem>();
     s.persistent = std::move(persistentDataPath);
     s.data = std::move(dataPath);
     s.files->CreateDirectories(s.persistent);

@@ -16,8 +16,8 @@ public:
     static const std::string& DataPath();
     static FileSystem& Files();
 
-    static void Configure(std::unique_ptr<FileSystem> files, std::string persistentDataPath,
-                          std::string dataPath);
+    // Null files: fresh in-memory ones, as before any host installed its own.
+    static void Install(std::unique_ptr<FileSystem> files, std::string persistentDataPath, std::string dataPath);
 
     // Environment variable that moves the persistent folder, for tests and portable use.
     static constexpr const char* kDataDirVariable = "QUERNHOLD_DATA_DIR";

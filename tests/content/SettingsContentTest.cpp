@@ -35,7 +35,7 @@ struct SettingsContentTest : content_test::ContentScene {
         host.Step();
         title = settings->Find("Panel/Title")->GetComponent<engine::Text>();
     }
-    void TearDown() override { engine::Http::SetClient(nullptr); }
+    void TearDown() override { engine::Http::Install(nullptr); }
 };
 
 TEST_F(SettingsContentTest, EveryLabelIsAKeyOfTheTable) { ExpectKeysTranslated(); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "backend/headless/HeadlessHost.h"
@@ -37,6 +38,10 @@ Recorder* AddRecorder(GameObject* o, std::string tag) {
     r->tag = std::move(tag);
     return r;
 }
+
+// Game code cannot make the key to World's runtime block, so it cannot wake,
+// destroy or re-root objects behind the lifecycle's back.
+static_assert(!std::is_default_constructible_v<RuntimeKey>);
 
 struct SceneTest : ::testing::Test {
     HeadlessHost host;

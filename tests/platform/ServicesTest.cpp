@@ -4,12 +4,16 @@
 #include <limits>
 
 #include "backend/headless/HeadlessHost.h"
+#include "platform/Ads.h"
+#include "platform/Audio.h"
 #include "platform/BigInt.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 #include "platform/Locale.h"
 #include "platform/Prefs.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
+#include "platform/ScreenCapture.h"
 #include "platform/Storage.h"
 
 using namespace engine;
@@ -123,4 +127,33 @@ TEST(ClockTest, HeadlessClockIsSetByTheTestAndAdvancesWithFrames) {
     host.Run(2.0f, 0.25f);
     EXPECT_EQ(Clock::UtcNow(), 1'000'002);
     EXPECT_EQ(Clock::LocalStamp().size(), std::string("yyyy-MM-dd_HH-mm-ss").size());
+}
+
+// A host that installs nothing (or tears its own service down) leaves the
+// default in place, never an empty slot that the game would call into.
+TEST(ServiceInstallTest, InstallingNothingPutsTheDefaultBack) {
+    HeadlessHost host;
+    Storage::Install(nullptr, "/saves", "/app");
+    EXPECT_TRUE(Storage::Files().WriteAll("/saves/a", "x"));
+    EXPECT_EQ(Storage::PersistentDataPath(), "/saves");
+
+    Audio::Install(nullptr);
+    ASSERT_NE(Audio::Device(), nullptr);
+
+    Http::Install(nullptr);
+    Pending<HttpResult> reply = Http::Get("http://localhost/", 1.0f);
+
+    Ads::Install(nullptr);
+    RewardedAdPtr loaded;
+    Ads::Load("unit", AdRequest{}, [&](RewardedAdPtr ad, std::optional<AdError>) { loaded = std::move(ad); });
+
+    ScreenCapture::Install(nullptr);
+    Texture2D frame;
+    EXPECT_FALSE(ScreenCapture::Current().ReadLastFrame(frame));
+    EXPECT_TRUE(ScreenCapture::Current().EncodePng(frame).empty());
+
+    host.Step();
+    ASSERT_TRUE(reply.IsDone());
+    EXPECT_FALSE(reply.Value().success);
+    EXPECT_TRUE(Ads::CanShow(loaded));
 }

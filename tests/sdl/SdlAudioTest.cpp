@@ -58,9 +58,9 @@ TEST_F(AudioTest, OneShotsAndLoopsPlayOnTheirOwnChannels) {
 TEST_F(AudioTest, NoDeviceMeansSilenceAndOneLogLine) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::vector<std::string> lines;
-    Log::SetSink([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    Log::Install([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
     EXPECT_FALSE(SdlAudioDevice::Open());
-    Log::SetSink(nullptr);
+    Log::Install(nullptr);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("No audio device: the game runs silent", 0), 0u) << lines[0];
 }

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "backend/sdl/GlRenderer.h"
 #include "backend/sdl/PngWriter.h"
+#include "platform/Log.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/scene/Time.h"
 #include "sdl/SdlTestSupport.h"
@@ -196,6 +200,27 @@ TEST(SdlHostRun, WritesTheScreenshotAfterTheChosenFrame) {
     EXPECT_EQ(shot->w, host.pixelWidth());
     EXPECT_EQ(shot->h, host.pixelHeight());
     SDL_FreeSurface(shot);
+}
+
+// The game's own start-up failures throw from the builder; the host reports
+// them as it reports its own, so the run ends with one reason logged.
+TEST(SdlHostRun, ASceneThatCannotBeBuiltEndsTheRunWithItsReason) {
+    SdlHost::Options o;
+    o.width = 270;
+    o.height = 585;
+    o.fixedDeltaTime = 1.0f / 60.0f;
+    o.audio = false;
+    o.hidden = true;
+    SdlHost host(o);
+    std::vector<std::string> errors;
+    Log::Install([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    const int result = host.Run([] { throw std::runtime_error("catalogue: gpuTypes[0].cost: not a number"); });
+    Log::Install(nullptr);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(host.frameCount(), 0);
+    EXPECT_EQ(errors, std::vector<std::string>{"catalogue: gpuTypes[0].cost: not a number"});
 }
 
 }  // namespace

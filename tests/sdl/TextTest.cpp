@@ -18,8 +18,8 @@ class TextTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         fonts = new FontLibrary;
-        auto failure = fonts->Load();
-        ASSERT_FALSE(failure) << *failure;
+        std::string error;
+        ASSERT_TRUE(fonts->Load(error)) << error;
     }
     static void TearDownTestSuite() {
         delete fonts;
@@ -176,16 +176,17 @@ TEST(FontLibraryTest, MissingFontsNameThePackagesToInstall) {
     setenv("FONTCONFIG_FILE", conf.c_str(), 1);
     FcInitReinitialize();
     FontLibrary empty;
-    const auto failure = empty.Load();
+    std::string failure;
+    const bool loaded = empty.Load(failure);
     if (old)
         setenv("FONTCONFIG_FILE", saved.c_str(), 1);
     else
         unsetenv("FONTCONFIG_FILE");
     FcInitReinitialize();
-    ASSERT_TRUE(failure);
-    EXPECT_NE(failure->find("Noto Sans Arabic"), std::string::npos) << *failure;
-    EXPECT_NE(failure->find("fonts-noto-core"), std::string::npos) << *failure;
-    EXPECT_NE(failure->find("fonts-noto-cjk"), std::string::npos) << *failure;
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(failure.find("Noto Sans Arabic"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("fonts-noto-core"), std::string::npos) << failure;
+    EXPECT_NE(failure.find("fonts-noto-cjk"), std::string::npos) << failure;
     EXPECT_FALSE(empty.loaded());
 }
 

@@ -26,7 +26,7 @@ protected:
     engine::Button* adButton = nullptr;
     int builds = 0;
 
-    void TearDown() override { engine::Ads::SetService(nullptr); }
+    void TearDown() override { engine::Ads::Install(nullptr); }
 
     // The ads object is a root of its own, as it survives reloads.
     void Build() {
@@ -199,7 +199,7 @@ namespace {
 // for a couple of seconds of real time before it pays.
 TEST(StandInAdsTest, LoadsAtOnceAndPaysAfterPlaying) {
     engine::HeadlessHost host;
-    engine::Ads::SetService(nullptr);
+    engine::Ads::Install(nullptr);
     host.Load([] {
         services_test::AddStore();
         GameObject::Create("Ads")->AddComponent<AdmobInit>();

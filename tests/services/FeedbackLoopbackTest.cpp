@@ -51,7 +51,7 @@ protected:
         for (int i = 0; i < 1000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_TRUE(server.is_running());
         UseSettings(port, 2.0f);
-        engine::Http::SetClient(std::make_unique<engine::CurlHttp>());
+        engine::Http::Install(std::make_unique<engine::CurlHttp>());
 
         host.Load([this] {
             services_test::AddStore();
@@ -67,7 +67,7 @@ protected:
     }
 
     void TearDown() override {
-        engine::Http::SetClient(nullptr);  // cancels and waits for requests still under way
+        engine::Http::Install(nullptr);  // cancels and waits for requests still under way
         server.stop();
         if (serverThread.joinable()) serverThread.join();
     }

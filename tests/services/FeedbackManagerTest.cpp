@@ -52,7 +52,7 @@ protected:
         host.Step();
         PersistentDict::SetInt("gold", 100, false);
     }
-    void TearDown() override { engine::Http::SetClient(nullptr); }
+    void TearDown() override { engine::Http::Install(nullptr); }
 
     void Send(const std::string& text) {
         feedback->OpenFeedback();

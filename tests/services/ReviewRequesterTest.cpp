@@ -21,7 +21,7 @@ protected:
     engine::HeadlessHost host;
     engine::ScriptedReview& review = engine::ScriptedReview::Install();
 
-    void TearDown() override { engine::Review::SetFactory(nullptr); }
+    void TearDown() override { engine::Review::Install(nullptr); }
 
     // One run of the app: a new process (so a fresh class countdown), the
     // scene, and `seconds` of play.

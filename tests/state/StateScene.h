@@ -66,7 +66,7 @@ protected:
     std::shared_ptr<engine::Sprite> emptyBattery = std::make_shared<engine::Sprite>();
     int builds = 0;
 
-    void TearDown() override { engine::Ads::SetService(nullptr); }
+    void TearDown() override { engine::Ads::Install(nullptr); }
 
     // Builds the scene (again at every reload) and runs its first frame, in which everything starts.
     void Start() {

@@ -53,7 +53,7 @@ struct PersistentDictTest : ::testing::Test {
     void SetUp() override {
         auto watched = std::make_unique<WatchedFiles>();
         files = watched.get();
-        Storage::Configure(std::move(watched), "/persistent", "/appdata");
+        Storage::Install(std::move(watched), "/persistent", "/appdata");
     }
 
     // Builds a scene whose one object carries the store, as the game's does.

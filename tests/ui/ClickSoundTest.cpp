@@ -25,7 +25,7 @@ struct ClickSoundTest : ::testing::Test {
     RecordingAudio* audio = RecordingAudio::Install();
     GameObject* canvas = nullptr;
 
-    void TearDown() override { Audio::SetDevice(nullptr); }
+    void TearDown() override { Audio::Install(nullptr); }
 
     template <class Build>
     void Load(Build&& build) {

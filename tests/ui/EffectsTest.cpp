@@ -17,9 +17,9 @@ namespace {
 TEST(HapticPhoneFeedbackTest, ModeChoosesTheStrengthAndEverythingUnknownIsHeavy) {
     HeadlessHost host;
     std::vector<HapticStrength> played;
-    Haptics::SetPlayer([&](HapticStrength s) { played.push_back(s); });
+    Haptics::Install([&](HapticStrength s) { played.push_back(s); });
     for (const int mode : {0, 1, 2, -1, 7}) HapticPhoneFeedback::NudgePhone(mode);
-    Haptics::SetPlayer(nullptr);
+    Haptics::Install(nullptr);
     EXPECT_EQ(played, (std::vector<HapticStrength>{HapticStrength::Light, HapticStrength::Medium,
                                                    HapticStrength::Heavy, HapticStrength::Heavy,
                                                    HapticStrength::Heavy}));

@@ -22,7 +22,7 @@ public:
     static RecordingAudio* Install() {
         auto device = std::make_unique<RecordingAudio>();
         RecordingAudio* view = device.get();
-        engine::Audio::SetDevice(std::move(device));
+        engine::Audio::Install(std::move(device));
         return view;
     }
 

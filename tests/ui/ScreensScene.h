@@ -41,7 +41,7 @@ protected:
     CameraPanning* poses = nullptr;
     engine::GameObject* cameraAnchor = nullptr;
 
-    void TearDown() override { engine::Ads::SetService(nullptr); }
+    void TearDown() override { engine::Ads::Install(nullptr); }
 
     // Builds the scene; `gpus` are the GPU slot levels at start, the tutorial is at `step`.
     void Build(std::vector<int> gpus = {0, 0, 0, 0, 0, 0}, int step = 8) {

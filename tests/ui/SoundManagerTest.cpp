@@ -27,7 +27,7 @@ struct SoundManagerTest : ::testing::Test {
     SoundManager* sound = nullptr;
     AudioSource* ambience = nullptr;
 
-    void TearDown() override { Audio::SetDevice(nullptr); }
+    void TearDown() override { Audio::Install(nullptr); }
 
     // A store, and a sound manager with a click, a looping ambience and the given effects.
     void Build(std::vector<std::pair<std::string, float>> effects) {

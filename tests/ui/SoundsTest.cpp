@@ -77,7 +77,7 @@ TEST(SoundsTest, BuiltSoundManagerPlaysEveryNameTheGameUsesAndLoopsTheAmbience) 
     PersistentDict::SetInt("sound_off", 1, false);
     host.Step();
     EXPECT_FLOAT_EQ(audio->loopVolumes.begin()->second, 0.0f);
-    engine::Audio::SetDevice(nullptr);
+    engine::Audio::Install(nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ HeadlessHost::HeadlessHost() {
     World::Get().Reset();
     auto fs = std::make_unique<MemoryFileSystem>();
     files_ = fs.get();
-    Storage::Configure(std::move(fs), "/persistent", "/appdata");
+    Storage::Install(std::move(fs), "/persistent", "/appdata");
     Install();
     Random::Seed(12345);
     Locale::SetSystemLanguage(SystemLanguage::English);
@@ -32,13 +32,13 @@ HeadlessHost::HeadlessHost() {
 
 HeadlessHost::~HeadlessHost() {
     World::Get().Reset();
-    Log::SetSink(nullptr);
-    Clock::SetSource(nullptr);
+    Log::Install(nullptr);
+    Clock::Install(nullptr);
 }
 
 void HeadlessHost::Install() {
-    Log::SetSink([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
-    Clock::SetSource([this] { return clock_; });
+    Log::Install([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); });
+    Clock::Install([this] { return clock_; });
     Prefs::Load();
 }
 

@@ -5,7 +5,7 @@ namespace engine {
 ScriptedAds& ScriptedAds::Install() {
     auto ads = std::make_unique<ScriptedAds>();
     ScriptedAds& ref = *ads;
-    Ads::SetService(std::move(ads));
+    Ads::Install(std::move(ads));
     return ref;
 }
 

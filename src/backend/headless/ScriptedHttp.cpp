@@ -7,7 +7,7 @@ namespace engine {
 ScriptedHttp& ScriptedHttp::Install() {
     auto client = std::make_unique<ScriptedHttp>();
     ScriptedHttp& ref = *client;
-    Http::SetClient(std::move(client));
+    Http::Install(std::move(client));
     return ref;
 }
 

@@ -33,7 +33,7 @@ private:
 ScriptedReview& ScriptedReview::Install() {
     static ScriptedReview script;
     script = ScriptedReview{};
-    Review::SetFactory([] {
+    Review::Install([] {
         ++script.clients;
         return std::make_unique<ScriptedReviewClient>(script);
     });

@@ -86,9 +86,15 @@ FontLibrary::~FontLibrary() {
         for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-std::optional<std::string> FontLibrary::Load() {
-    if (!TTF_WasInit() && TTF_Init() != 0) return std::string("Cannot start the font renderer: ") + TTF_GetError();
-    if (!FcInit()) return std::string("Cannot start fontconfig");
+bool FontLibrary::Load(std::string& error) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        error = std::string("Cannot start the font renderer: ") + TTF_GetError();
+        return false;
+    }
+    if (!FcInit()) {
+        error = "Cannot start fontconfig";
+        return false;
+    }
     std::string missing;
     std::vector<std::string> packages;
     for (auto& f : faces_) {
@@ -113,10 +119,11 @@ std::optional<std::string> FontLibrary::Load() {
         for (std::size_t i = 0; i < packages.size(); ++i) msg += (i ? " and " : "") + packages[i];
         msg += " (apt-get install";
         for (auto& p : packages) msg += " " + p;
-        return msg + ")";
+        error = msg + ")";
+        return false;
     }
     loaded_ = true;
-    return std::nullopt;
+    return true;
 }
 
 const std::vector<int>& FontLibrary::Chain(const std::string& language) const {

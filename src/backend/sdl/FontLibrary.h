@@ -29,9 +29,9 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Finds every face. On failure, a message naming the missing fonts and the
-    // packages to install.
-    std::optional<std::string> Load();
+    // Finds every face. False, with a message naming the missing fonts and
+    // the packages to install in `error`, when some are missing.
+    bool Load(std::string& error);
     bool loaded() const { return loaded_; }
 
     // Faces to try for a label in `language` (a game language name such as

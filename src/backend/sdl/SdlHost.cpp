@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <thread>
 
@@ -77,10 +78,10 @@ SdlHost::~SdlHost() {
 }
 
 void SdlHost::Close() {
-    Camera::SetRenderer(nullptr);
+    Camera::Install(nullptr);
     ScreenCapture::Install(nullptr);
-    Haptics::SetPlayer(nullptr);
-    Audio::SetDevice(nullptr);
+    Haptics::Install(nullptr);
+    Audio::Install(nullptr);
     renderer_.reset();
     fonts_.reset();
     if (haptic_) SDL_HapticClose(static_cast<SDL_Haptic*>(haptic_));
@@ -102,7 +103,7 @@ void SdlHost::SetupStorageAndLocale() {
     }
     auto files = std::make_unique<DiskFileSystem>();
     files->CreateDirectories(data);
-    Storage::Configure(std::move(files), persistent, data);
+    Storage::Install(std::move(files), persistent, data);
     Prefs::Load();
 
     // No preferred locale at all (LANG=C.UTF-8) means English.
@@ -139,10 +140,7 @@ bool SdlHost::Open() {
     sdlStarted_ = true;
     SetupStorageAndLocale();
 
-    if (auto failure = fonts_->Load()) {
-        error_ = *failure;
-        return false;
-    }
+    if (!fonts_->Load(error_)) return false;
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -171,7 +169,7 @@ bool SdlHost::Open() {
     }
     renderer_ = std::make_unique<GlRenderer>(*fonts_);
     if (!renderer_->Init(error_)) return false;
-    Camera::SetRenderer([this](Camera& c) { renderer_->RenderToTexture(c); });
+    Camera::Install([this](Camera& c) { renderer_->RenderToTexture(c); });
     ScreenCapture::Install(std::make_unique<SdlScreenCapture>([this](Texture2D& into) {
         // The last frame kept by CaptureNextFrame, rows turned back to bottom first.
         if (capture_.empty()) return false;
@@ -187,7 +185,7 @@ bool SdlHost::Open() {
     UpdateSize();
 
     if (options_.audio) {
-        if (auto device = SdlAudioDevice::Open()) Audio::SetDevice(std::move(device));
+        if (auto device = SdlAudioDevice::Open()) Audio::Install(std::move(device));
     }
     SetupHaptics();
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -203,7 +201,7 @@ void SdlHost::SetupHaptics() {
         return;
     }
     haptic_ = h;
-    Haptics::SetPlayer([h](HapticStrength s) {
+    Haptics::Install([h](HapticStrength s) {
         const float strength = s == HapticStrength::Light ? 0.3f : s == HapticStrength::Medium ? 0.6f : 1.0f;
         const Uint32 ms = s == HapticStrength::Light ? 20 : s == HapticStrength::Medium ? 35 : 60;
         SDL_HapticRumblePlay(h, strength, ms);
@@ -342,14 +340,20 @@ bool SdlHost::SaveCapture(const std::string& path) const {
 }
 
 int SdlHost::Run(World::Builder builder) {
-    if (!Open()) {
-        Log::Error(error_);
-        return 1;
+    try {
+        if (Open()) {
+            Load(std::move(builder));
+            while (Frame()) {
+            }
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        // The game's own start-up failures (a broken catalogue, a scene
+        // object missing) throw from the builder; they end the run alike.
+        error_ = e.what();
     }
-    Load(std::move(builder));
-    while (Frame()) {
-    }
-    return 0;
+    Log::Error(error_);
+    return 1;
 }
 
 }  // namespace engine

@@ -46,11 +46,13 @@ public:
 
     // Opens everything, builds the scene and runs frames until the window is
     // closed, the game quits or the frame count is reached. 0 on success;
-    // on a start-up failure the reason is logged as an error.
+    // on a failure (Open's, or an exception from the builder or a frame) the
+    // reason is logged as an error, kept in error(), and the result is 1.
     int Run(World::Builder builder);
 
     // Start-up: folders and preferences, locale, fonts, window and context,
-    // renderer, sound, haptics. False with the reason in error().
+    // renderer, sound, haptics. False with the reason in error(); every step
+    // of it reports the same way.
     bool Open();
     void Load(World::Builder builder);
     // One frame: events, the game's tick, drawing, presenting, pacing.

@@ -66,6 +66,6 @@ void Camera::Render() {
     else if (targetTexture) targetTexture->Fill(clearColor);
 }
 
-void Camera::SetRenderer(Renderer renderer) { InstalledRenderer() = std::move(renderer); }
+void Camera::Install(Renderer renderer) { InstalledRenderer() = std::move(renderer); }
 
 }  // namespace engine

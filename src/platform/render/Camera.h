@@ -62,7 +62,7 @@ public:
     // works on the test host.
     void Render();
     using Renderer = std::function<void(Camera&)>;
-    static void SetRenderer(Renderer renderer);
+    static void Install(Renderer renderer);  // empty: none
 };
 
 }  // namespace engine

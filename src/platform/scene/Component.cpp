@@ -21,21 +21,21 @@ void Component::SetEnabled(bool on) {
     World& w = World::Get();
     if (!w.live() || w.building() || !owner_ || !owner_->activeInHierarchy()) return;
     if (on) {
-        if (!awoken_) w.Wake(this);
-        else w.EnableComponent(this);
+        if (!awoken_) w.Wake(RuntimeKey{}, this);
+        else w.EnableComponent(RuntimeKey{}, this);
     } else {
-        w.DisableComponent(this);
+        w.DisableComponent(RuntimeKey{}, this);
     }
 }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
-    World::Get().AddInvoke(this, name, delay, std::move(fn));
+    World::Get().AddInvoke(RuntimeKey{}, this, name, delay, std::move(fn));
 }
-void Component::CancelInvoke(const std::string& name) { World::Get().CancelInvokes(this, &name); }
-void Component::CancelInvoke() { World::Get().CancelInvokes(this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return World::Get().IsInvoking(this, name); }
+void Component::CancelInvoke(const std::string& name) { World::Get().CancelInvokes(RuntimeKey{}, this, &name); }
+void Component::CancelInvoke() { World::Get().CancelInvokes(RuntimeKey{}, this, nullptr); }
+bool Component::IsInvoking(const std::string& name) const { return World::Get().IsInvoking(RuntimeKey{}, this, name); }
 
-void Component::StartCoroutine(Routine routine) { World::Get().AddRoutine(this, std::move(routine)); }
-void Component::StopAllCoroutines() { World::Get().StopRoutines(this); }
+void Component::StartCoroutine(Routine routine) { World::Get().AddRoutine(RuntimeKey{}, this, std::move(routine)); }
+void Component::StopAllCoroutines() { World::Get().StopRoutines(RuntimeKey{}, this); }
 
 }  // namespace engine

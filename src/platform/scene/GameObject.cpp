@@ -26,7 +26,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(o));
     } else {
-        World::Get().AddRoot(std::move(o));
+        World::Get().AddRoot(RuntimeKey{}, std::move(o));
     }
     return raw;
 }
@@ -44,8 +44,8 @@ void GameObject::SetActive(bool active) {
     const bool now = activeInHierarchy();
     World& w = World::Get();
     if (!w.live() || w.building() || destroying_) return;
-    if (!was && now) w.WakeTree(this);
-    else if (was && !now) w.SleepTree(this);
+    if (!was && now) w.WakeTree(RuntimeKey{}, this);
+    else if (was && !now) w.SleepTree(RuntimeKey{}, this);
 }
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
@@ -63,7 +63,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
     } else {
-        World::Get().AddRoot(std::move(self));
+        World::Get().AddRoot(RuntimeKey{}, std::move(self));
     }
     if (worldPositionStays) {
         transform.SetPosition(pos);
@@ -72,13 +72,13 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     World& w = World::Get();
     const bool now = activeInHierarchy();
     if (w.live() && !w.building()) {
-        if (!was && now) w.WakeTree(this);
-        else if (was && !now) w.SleepTree(this);
+        if (!was && now) w.WakeTree(RuntimeKey{}, this);
+        else if (was && !now) w.SleepTree(RuntimeKey{}, this);
     }
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-    if (!parent_) return World::Get().TakeRoot(this);
+    if (!parent_) return World::Get().TakeRoot(RuntimeKey{}, this);
     auto& sib = parent_->children_;
     auto it = std::find_if(sib.begin(), sib.end(), [&](auto& c) { return c.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
@@ -153,7 +153,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->owner_ = this;
     components_.push_back(std::move(c));
     World& w = World::Get();
-    if (w.live() && !w.building() && activeInHierarchy()) w.Wake(raw);
+    if (w.live() && !w.building() && activeInHierarchy()) w.Wake(RuntimeKey{}, raw);
 }
 
 void GameObject::ReserveHandles(CloneContext& ctx) const {
@@ -196,19 +196,19 @@ GameObject* Instantiate(const GameObject* original, GameObject* parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(copy));
     } else {
-        World::Get().AddRoot(std::move(copy));
+        World::Get().AddRoot(RuntimeKey{}, std::move(copy));
     }
     World& w = World::Get();
-    if (w.live() && !w.building() && raw->activeInHierarchy()) w.WakeTree(raw);
+    if (w.live() && !w.building() && raw->activeInHierarchy()) w.WakeTree(RuntimeKey{}, raw);
     return raw;
 }
 
 void Destroy(GameObject* object, float delay) {
-    if (object) World::Get().ScheduleDestroy(object, delay);
+    if (object) World::Get().ScheduleDestroy(RuntimeKey{}, object, delay);
 }
 
 void Destroy(Component* component, float delay) {
-    if (component) World::Get().ScheduleDestroy(component, delay);
+    if (component) World::Get().ScheduleDestroy(RuntimeKey{}, component, delay);
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -21,12 +21,12 @@ World& World::Get() {
     return w;
 }
 
-void World::AddRoot(std::unique_ptr<GameObject> o) {
+void World::AddRoot(RuntimeKey, std::unique_ptr<GameObject> o) {
     o->parent_ = nullptr;
     roots_.push_back(std::move(o));
 }
 
-std::unique_ptr<GameObject> World::TakeRoot(GameObject* o) {
+std::unique_ptr<GameObject> World::TakeRoot(RuntimeKey, GameObject* o) {
     auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == o; });
     if (it == roots_.end()) return nullptr;
     auto self = std::move(*it);
@@ -66,43 +66,43 @@ void World::Load(Builder builder) {
     for (size_t i = 0; i < roots_.size(); ++i) CollectComponents(roots_[i].get(), all);
     for (auto& r : all) {
         Component* c = r.Get();
-        if (c && !c->awoken_ && !c->destroying_ && c->owner_->activeInHierarchy()) Wake(c);
+        if (c && !c->awoken_ && !c->destroying_ && c->owner_->activeInHierarchy()) Wake({}, c);
     }
 }
 
-void World::Wake(Component* c) {
+void World::Wake(RuntimeKey, Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
     awake_.emplace_back(c);
     Ref<Component> alive(c);
     c->Awake();
-    if (alive && c->enabled_ && c->owner_->activeInHierarchy()) EnableComponent(c);
+    if (alive && c->enabled_ && c->owner_->activeInHierarchy()) EnableComponent({}, c);
 }
 
-void World::EnableComponent(Component* c) {
+void World::EnableComponent(RuntimeKey, Component* c) {
     if (c->enableCalled_ || c->destroying_) return;
     c->enableCalled_ = true;
     c->OnEnable();
 }
 
-void World::DisableComponent(Component* c) {
+void World::DisableComponent(RuntimeKey, Component* c) {
     if (!c->enableCalled_) return;
     c->enableCalled_ = false;
     c->OnDisable();
 }
 
-void World::WakeTree(GameObject* o) {
+void World::WakeTree(RuntimeKey, GameObject* o) {
     std::vector<Ref<Component>> list;
     CollectComponents(o, list);
     for (auto& r : list) {
         Component* c = r.Get();
         if (!c || c->destroying_ || !c->owner_->activeInHierarchy()) continue;
-        if (!c->awoken_) Wake(c);
-        else if (c->enabled_) EnableComponent(c);
+        if (!c->awoken_) Wake({}, c);
+        else if (c->enabled_) EnableComponent({}, c);
     }
 }
 
-void World::SleepTree(GameObject* o) {
+void World::SleepTree(RuntimeKey, GameObject* o) {
     std::vector<Ref<Component>> list;
     // `o` itself may just have been switched off: its own components sleep
     // too, with whatever below it was on.
@@ -110,8 +110,8 @@ void World::SleepTree(GameObject* o) {
     for (int i = 0; i < o->childCount(); ++i) CollectComponents(o->GetChild(i), list);
     for (auto& r : list) {
         if (Component* c = r.Get()) {
-            StopRoutines(c);
-            DisableComponent(c);
+            StopRoutines({}, c);
+            DisableComponent({}, c);
         }
     }
 }
@@ -142,7 +142,7 @@ void World::Tick(float dt) {
 
     RunInvokes();
     RunRoutines();
-    ProcessDestroys(true);
+    ProcessDestroys();
 
     awake_.erase(std::remove_if(awake_.begin(), awake_.end(), [](auto& r) { return !r; }), awake_.end());
 
@@ -182,16 +182,16 @@ void World::DrainMainThreadQueue() {
     for (auto& fn : work) fn();
 }
 
-void World::AddInvoke(Component* c, const std::string& name, float delay, std::function<void()> fn) {
+void World::AddInvoke(RuntimeKey, Component* c, const std::string& name, float delay, std::function<void()> fn) {
     invokes_.push_back({Ref<Component>(c), name, Time::time + std::max(0.0f, delay), std::move(fn)});
 }
 
-void World::CancelInvokes(Component* c, const std::string* name) {
+void World::CancelInvokes(RuntimeKey, Component* c, const std::string* name) {
     for (auto& i : invokes_)
         if (i.target.Get() == c && (!name || i.name == *name)) i.fn = nullptr;
 }
 
-bool World::IsInvoking(const Component* c, const std::string& name) const {
+bool World::IsInvoking(RuntimeKey, const Component* c, const std::string& name) const {
     for (auto& i : invokes_)
         if (i.target.Get() == c && i.fn && i.name == name) return true;
     return false;
@@ -212,7 +212,7 @@ void World::RunInvokes() {
     for (auto& fn : due) fn();
 }
 
-void World::AddRoutine(Component* c, Routine routine) {
+void World::AddRoutine(RuntimeKey, Component* c, Routine routine) {
     auto handle = routine.Release();
     if (!handle) return;
     auto state = std::make_shared<RoutineState>();
@@ -225,7 +225,7 @@ void World::AddRoutine(Component* c, Routine routine) {
     if (handle.done()) state->done = true;
 }
 
-void World::StopRoutines(Component* c) {
+void World::StopRoutines(RuntimeKey, Component* c) {
     for (auto& r : routines_)
         if (r.owner.Get() == c) r.state->done = true;
 }
@@ -257,15 +257,15 @@ void World::RunRoutines() {
                     routines_.end());
 }
 
-void World::ScheduleDestroy(GameObject* o, float delay) {
+void World::ScheduleDestroy(RuntimeKey, GameObject* o, float delay) {
     destroys_.push_back({Ref<GameObject>(o), nullptr, Time::time + std::max(0.0f, delay)});
 }
 
-void World::ScheduleDestroy(Component* c, float delay) {
+void World::ScheduleDestroy(RuntimeKey, Component* c, float delay) {
     destroys_.push_back({nullptr, Ref<Component>(c), Time::time + std::max(0.0f, delay)});
 }
 
-void World::ProcessDestroys(bool /*frameEnd*/) {
+void World::ProcessDestroys() {
     std::vector<PendingDestroy> due;
     for (auto& d : destroys_)
         if (d.due <= Time::time) due.push_back(d);
@@ -282,8 +282,8 @@ void World::RunDestroyCallbacks(GameObject* o) {
     o->destroying_ = true;
     for (auto& c : o->components_) {
         if (c->destroying_) continue;
-        StopRoutines(c.get());
-        DisableComponent(c.get());
+        StopRoutines({}, c.get());
+        DisableComponent({}, c.get());
         c->destroying_ = true;
         if (c->awoken_) c->OnDestroy();
     }
@@ -299,8 +299,8 @@ void World::DestroyNow(GameObject* o) {
 
 void World::DestroyNow(Component* c) {
     if (c->destroying_) return;
-    StopRoutines(c);
-    DisableComponent(c);
+    StopRoutines({}, c);
+    DisableComponent({}, c);
     c->destroying_ = true;
     if (c->awoken_) c->OnDestroy();
     auto& list = c->owner_->components_;

@@ -9,6 +9,18 @@
 
 namespace engine {
 
+// Admission to World's runtime block: only the scene's own classes and free
+// functions can make one, so game code cannot reach past the runtime contract.
+class RuntimeKey {
+    RuntimeKey() = default;
+    friend class World;
+    friend class GameObject;
+    friend class Component;
+    friend GameObject* Instantiate(const GameObject* original, GameObject* parent);
+    friend void Destroy(GameObject* object, float delay);
+    friend void Destroy(Component* component, float delay);
+};
+
 // The one scene and its frame loop. The host builds the scene through the
 // builder, then calls Tick once per frame. Everything here runs on the main
 // thread; other threads hand work in through PostToMainThread.
@@ -43,21 +55,22 @@ public:
 
     void PostToMainThread(std::function<void()> fn);
 
-    // --- used by GameObject and Component ---
-    void AddRoot(std::unique_ptr<GameObject> o);
-    std::unique_ptr<GameObject> TakeRoot(GameObject* o);
-    void WakeTree(GameObject* o);  // Awake/OnEnable for what became active
-    void SleepTree(GameObject* o);  // OnDisable for what became inactive
-    void Wake(Component* c);
-    void EnableComponent(Component* c);
-    void DisableComponent(Component* c);
-    void ScheduleDestroy(GameObject* o, float delay);
-    void ScheduleDestroy(Component* c, float delay);
-    void AddInvoke(Component* c, const std::string& name, float delay, std::function<void()> fn);
-    void CancelInvokes(Component* c, const std::string* name);
-    bool IsInvoking(const Component* c, const std::string& name) const;
-    void AddRoutine(Component* c, Routine routine);
-    void StopRoutines(Component* c);
+    // The runtime's own block: GameObject, Component and the scene's free
+    // functions call it with a RuntimeKey, which nothing else can make.
+    void AddRoot(RuntimeKey, std::unique_ptr<GameObject> o);
+    std::unique_ptr<GameObject> TakeRoot(RuntimeKey, GameObject* o);
+    void WakeTree(RuntimeKey, GameObject* o);   // Awake/OnEnable for what became active
+    void SleepTree(RuntimeKey, GameObject* o);  // OnDisable for what became inactive
+    void Wake(RuntimeKey, Component* c);
+    void EnableComponent(RuntimeKey, Component* c);
+    void DisableComponent(RuntimeKey, Component* c);
+    void ScheduleDestroy(RuntimeKey, GameObject* o, float delay);
+    void ScheduleDestroy(RuntimeKey, Component* c, float delay);
+    void AddInvoke(RuntimeKey, Component* c, const std::string& name, float delay, std::function<void()> fn);
+    void CancelInvokes(RuntimeKey, Component* c, const std::string* name);
+    bool IsInvoking(RuntimeKey, const Component* c, const std::string& name) const;
+    void AddRoutine(RuntimeKey, Component* c, Routine routine);
+    void StopRoutines(RuntimeKey, Component* c);
 
 private:
     World() = default;
@@ -67,7 +80,7 @@ private:
     void DrainMainThreadQueue();
     void RunRoutines();
     void RunInvokes();
-    void ProcessDestroys(bool frameEnd);
+    void ProcessDestroys();
 
     struct Invocation {
         Ref<Component> target;
