@@ -2,7 +2,7 @@
 //
 //   quernhold [--frames N] [--screenshot FILE]
 //
-// --frames stops after N frames; --screenshot writes the window's pixels to
+// --frames stops after N frames; --screenshot writes the game's pixels to
 // FILE as a PNG at the last frame (or at frame 1 without --frames). Saves go
 // to the user's data folder, or to $QUERNHOLD_DATA_DIR when it is set.
 #include <cstdlib>

@@ -245,7 +245,10 @@ void BuildGameScene() {
     // The room's touch input and the screens over everything else.
     BuildRoomInput(canvas, events, room.panAnchor, room.root, templates);
     GameObject* settings = BuildSettingsContent(Require("Canvas/Popups"), languages, feedback, player);
-    BuildSettingsButton(Require("Canvas/Screens/Home"), settings);
+    // The round settings button clears the notch as the top bar does.
+    GameObject* homeTop = panel_kit::Fill("TopSafeArea", Require("Canvas/Screens/Home"));
+    homeTop->AddComponent<TopSafeArea>();
+    BuildSettingsButton(homeTop, settings);
     GameObject* welcomeBack = BuildWelcomeBackScreen(canvas, player);
     BuildTutorial(canvas, babysitter, TappedOpenPanels(rig, welcomeBack));
     // The clock-rollback screen covers everything, the tutorial included.

@@ -118,6 +118,9 @@ void Input::NewFrame() {
     auto changed = [](std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); };
     std::deque<Queued> later;
     bool blocked = false;  // keep the order of what waits
+    // While a field has the focus, keys are typing: they edit the field and
+    // act as no shortcut (no GetKey/GetKeyDown) until the field lets go.
+    const bool typing = textInputRequested;
     while (!s.queue.empty()) {
         Queued q = std::move(s.queue.front());
         s.queue.pop_front();
@@ -183,7 +186,7 @@ void Input::NewFrame() {
             }
             case Queued::Kind::KeyDown: {
                 if (!q.flag && changed(changedKeys, q.id)) { blocked = true; later.push_back(std::move(q)); break; }
-                if (!s.keyHeld[q.id]) {
+                if (!typing && !s.keyHeld[q.id]) {
                     s.keyHeld[q.id] = true;
                     s.keyDown[q.id] = true;
                     changedKeys.push_back(q.id);

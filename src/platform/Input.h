@@ -61,6 +61,8 @@ public:
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButtonUp(int button);
 
+    // Keys as shortcuts. A key pressed while an input field has the focus
+    // (textInputRequested) only types: it shows in editEvents, never here.
     static bool GetKey(KeyCode key);      // held
     static bool GetKeyDown(KeyCode key);  // went down this frame (not on repeats)
     static bool GetKeyUp(KeyCode key);

@@ -1,5 +1,8 @@
 #include "platform/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 namespace {
 struct ScreenState {
@@ -38,5 +41,19 @@ void Screen::SetInsets(float top, float bottom) {
 }
 
 void Screen::SetDeviceType(DeviceType type) { State().device = type; }
+
+PixelRect Screen::PortraitViewport(int width, int height) {
+    if (width <= 0 || height <= 0) return {0, 0, std::max(width, 0), std::max(height, 0)};
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    if (aspect > kWidestAspect) {
+        const int w = std::clamp(static_cast<int>(std::lround(height * kWidestAspect)), 1, width);
+        return {(width - w) / 2, 0, w, height};
+    }
+    if (aspect < kNarrowestAspect) {
+        const int h = std::clamp(static_cast<int>(std::lround(width / kNarrowestAspect)), 1, height);
+        return {0, (height - h) / 2, width, h};
+    }
+    return {0, 0, width, height};
+}
 
 }  // namespace engine

@@ -215,7 +215,7 @@ TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAft
         const char* closer;
     };
     const Panel panels[] = {
-        {"Canvas/Screens/Home/SettingsButton", "Canvas/Popups/Settings", "Canvas/Popups/Settings/Panel/Close"},
+        {"Canvas/Screens/Home/TopSafeArea/SettingsButton", "Canvas/Popups/Settings", "Canvas/Popups/Settings/Panel/Close"},
         {nullptr, "Canvas/Popups/FreeGold", "Canvas/Popups/FreeGold/Panel/Close"},
         {"Canvas/Screens/TopSafeArea/TopBar", "Canvas/Popups/Usage", "Canvas/Popups/Usage/Panel/Close"},
         {"Canvas/BottomBar/Shop", "Canvas/Screens/Shop", "Canvas/BottomBar/Home"},
@@ -239,7 +239,7 @@ TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAft
     }
 
     // The language buttons the hint used to cover can be pressed.
-    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/SettingsButton"));
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/TopSafeArea/SettingsButton"));
     host.Step();
     const engine::GameObject* grid = find("Canvas/Popups/Settings/Panel/Languages");
     int pressed = 0;

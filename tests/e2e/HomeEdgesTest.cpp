@@ -62,8 +62,12 @@ TEST(HomeEdgesTest, TheFreeGoldCaptionFitsOnScreenAtFullSizeInEveryLanguage) {
     }
 }
 
-// The top of the top bar and of the bottom bar on screen, with the given notch and home bar.
-std::pair<float, float> BarTops(float notch, float homeBar) {
+// The tops on screen of the top bar, the bottom bar and the settings button,
+// with the given notch and home bar.
+struct Tops {
+    float topBar, bottomBar, settings;
+};
+Tops BarTops(float notch, float homeBar) {
     engine::HeadlessHost host;
     engine::Screen::SetInsets(notch, homeBar);
     host.Load(BuildGameScene);
@@ -73,15 +77,17 @@ std::pair<float, float> BarTops(float notch, float homeBar) {
         EXPECT_NE(o, nullptr) << path;
         return o ? engine::RectTransform::Of(o)->GetScreenRect().yMax() : 0.0f;
     };
-    return {top("Canvas/Screens/TopSafeArea/TopBar"), top("Canvas/BottomBar")};
+    return {top("Canvas/Screens/TopSafeArea/TopBar"), top("Canvas/BottomBar"),
+            top("Canvas/Screens/Home/TopSafeArea/SettingsButton")};
 }
 
-TEST(HomeEdgesTest, TheTopBarClearsAQuarterOfTheNotchAndTheBottomBarRisesOverTheHomeBar) {
-    const auto [topBar, bottomBar] = BarTops(0.0f, 0.0f);
-    const auto [loweredTopBar, raisedBottomBar] = BarTops(120.0f, 60.0f);
+TEST(HomeEdgesTest, TheTopBarAndSettingsClearAQuarterOfTheNotchAndTheBottomBarRisesOverTheHomeBar) {
+    const Tops plain = BarTops(0.0f, 0.0f);
+    const Tops notched = BarTops(120.0f, 60.0f);
     // The phone of the test host draws one canvas unit a pixel.
-    EXPECT_NEAR(loweredTopBar, topBar - 0.25f * 120.0f, 0.01f);
-    EXPECT_NEAR(raisedBottomBar, bottomBar + 0.35f * 60.0f, 0.01f);
+    EXPECT_NEAR(notched.topBar, plain.topBar - 0.25f * 120.0f, 0.01f);
+    EXPECT_NEAR(notched.settings, plain.settings - 0.25f * 120.0f, 0.01f);
+    EXPECT_NEAR(notched.bottomBar, plain.bottomBar + 0.35f * 60.0f, 0.01f);
 }
 
 }  // namespace

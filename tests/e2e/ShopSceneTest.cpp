@@ -52,7 +52,7 @@ TEST_F(ShopSceneTest, ThePageButtonShownLitIsThePageShown) {
 }
 
 TEST_F(ShopSceneTest, TheIdleCapFollowsTheLanguageSwitch) {
-    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/SettingsButton"));
+    ASSERT_TRUE(host.TapObject("Canvas/Screens/Home/TopSafeArea/SettingsButton"));
     ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/Languages/German"));
     EXPECT_EQ(ShopManager::instance->batteriesText->text, "0Std. 30Min.");
 }

@@ -16,17 +16,6 @@
 namespace qhtest {
 namespace {
 
-class Recorder : public Behaviour<Recorder>,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler {
-public:
-    int downs = 0, ups = 0, clicks = 0;
-    void OnPointerDown(PointerEventData&) override { ++downs; }
-    void OnPointerUp(PointerEventData&) override { ++ups; }
-    void OnPointerClick(PointerEventData&) override { ++clicks; }
-};
-
 class FocusProbe : public Behaviour<FocusProbe> {
 public:
     std::vector<bool> calls;

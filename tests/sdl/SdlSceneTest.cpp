@@ -197,8 +197,8 @@ TEST(SdlHostRun, WritesTheScreenshotAfterTheChosenFrame) {
     EXPECT_EQ(host.frameCount(), 4);
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, host.pixelWidth());
-    EXPECT_EQ(shot->h, host.pixelHeight());
+    EXPECT_EQ(shot->w, host.viewport().width);
+    EXPECT_EQ(shot->h, host.viewport().height);
     SDL_FreeSurface(shot);
 }
 

@@ -29,20 +29,35 @@ inline std::string OutPath(const std::string& name) {
     return std::string(dir ? dir : ".") + "/" + name;
 }
 
-// A window on the test scene, run with fixed frame times. It stays hidden,
+// A test window, run with fixed frame times and no sound. It stays hidden,
 // so the windows of tests running at the same time cannot take its focus
 // (a focus loss lifts every finger and would cut a test's tap short).
+inline SdlHost::Options TestWindow(int width, int height) {
+    SdlHost::Options o;
+    o.width = width;
+    o.height = height;
+    o.fixedDeltaTime = 1.0f / 60.0f;
+    o.audio = false;
+    o.hidden = true;
+    return o;
+}
+
+// The pointer events an element receives.
+class Recorder : public Behaviour<Recorder>,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler {
+public:
+    int downs = 0, ups = 0, clicks = 0;
+    void OnPointerDown(PointerEventData&) override { ++downs; }
+    void OnPointerUp(PointerEventData&) override { ++ups; }
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+// A test window on the test scene.
 class SceneHost {
 public:
-    explicit SceneHost(int width = 540, int height = 1170) {
-        SdlHost::Options o;
-        o.width = width;
-        o.height = height;
-        o.fixedDeltaTime = 1.0f / 60.0f;
-        o.audio = false;
-        o.hidden = true;
-        host = std::make_unique<SdlHost>(o);
-    }
+    explicit SceneHost(int width = 540, int height = 1170) : host(std::make_unique<SdlHost>(TestWindow(width, height))) {}
     bool Open() {
         if (!host->Open()) return false;
         host->Load(scene.Builder());

@@ -6,6 +6,8 @@
 #include "backend/headless/HeadlessHost.h"
 #include "backend/headless/HeadlessScreenCapture.h"
 #include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/gui/InputField.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "services/ScreenshotCapture.h"
@@ -82,6 +84,29 @@ TEST_F(ScreenshotTest, TwoShotsInOneSecondShareTheNameAndTheSecondReplacesTheFir
     host.SetClock(host.clock() + 1);
     host.KeyPress(engine::KeyCode::S);
     EXPECT_EQ(Screenshots(), 2);
+}
+
+TEST_F(ScreenshotTest, WhileAFieldHasTheFocusTheSKeyOnlyTypes) {
+    auto* field = GameObject::Create("Feedback")->AddComponent<engine::InputField>();
+    field->ActivateInputField();
+    host.Step();
+    // A keyboard sends the key and the text it types.
+    engine::Input::KeyDown(engine::KeyCode::S);
+    engine::Input::TextInput("s");
+    host.Step();
+    engine::Input::KeyUp(engine::KeyCode::S);
+    host.Step();
+    EXPECT_EQ(field->text(), "s");
+    EXPECT_EQ(Screenshots(), 0);
+
+    // The Return that ends the typing is no shortcut either; after it S is one again.
+    engine::Input::KeyDown(engine::KeyCode::Return);
+    host.Step();
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Return));
+    engine::Input::KeyUp(engine::KeyCode::Return);
+    host.KeyPress(engine::KeyCode::S);
+    EXPECT_EQ(Screenshots(), 1);
 }
 
 TEST_F(ScreenshotTest, WithoutAnEncoderOrCameraNothingIsWrittenAndTheLogSaysSo) {

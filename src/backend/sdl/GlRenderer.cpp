@@ -23,13 +23,13 @@ void GlRenderer::DrawFrame(int width, int height) {
         if (volume && DepthOfFieldPass::Active(volume->depthOfField) && roomTarget_.Ensure(width, height, true)) {
             roomTarget_.Bind();
             room_.Draw(*camera, width, height);
-            dof_.Apply(roomTarget_, *camera, volume->depthOfField, 0);
+            dof_.Apply(roomTarget_, *camera, volume->depthOfField, frameBuffer_);
         } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
             room_.Draw(*camera, width, height);
         }
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
         glViewport(0, 0, width, height);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -40,6 +40,28 @@ void GlRenderer::DrawFrame(int width, int height) {
         textures_.Collect();
         room_.Collect();
     }
+}
+
+void GlRenderer::DrawFrame(int width, int height, const PixelRect& view) {
+    if (view == PixelRect{0, 0, width, height} || !viewTarget_.Ensure(view.width, view.height, true)) {
+        DrawFrame(width, height);
+        return;
+    }
+    frameBuffer_ = viewTarget_.framebuffer();
+    DrawFrame(view.width, view.height);
+    frameBuffer_ = 0;
+
+    const Camera* camera = Camera::main();
+    const Color bars = camera ? camera->clearColor : Color{0.0f, 0.0f, 0.0f, 1.0f};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(bars.r, bars.g, bars.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, viewTarget_.framebuffer());
+    glBlitFramebuffer(0, 0, view.width, view.height, view.x, view.y, view.x + view.width, view.y + view.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlRenderer::RenderToTexture(Camera& camera) {

@@ -9,6 +9,7 @@
 #include "backend/sdl/RoomPass.h"
 #include "backend/sdl/TextRasterizer.h"
 #include "backend/sdl/TextTextures.h"
+#include "platform/Screen.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     bool Init(std::string& error);
     // Into the default framebuffer, `width` x `height` pixels.
     void DrawFrame(int width, int height);
+    // The same frame shown only in `view` of that framebuffer; the bars
+    // around it take the main camera's clear colour.
+    void DrawFrame(int width, int height, const PixelRect& view);
     void RenderToTexture(Camera& camera);
 
     TextRasterizer& rasterizer() { return rasterizer_; }
@@ -43,7 +47,8 @@ private:
     RoomPass room_;
     DepthOfFieldPass dof_;
     GuiPass gui_;
-    GlTarget roomTarget_, offscreen_;
+    GlTarget roomTarget_, offscreen_, viewTarget_;
+    unsigned frameBuffer_ = 0;  // where DrawFrame draws: the window, or viewTarget_
     long frame_ = 0;
 };
 

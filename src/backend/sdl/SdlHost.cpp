@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -43,6 +44,15 @@ std::string PrefPath(const char* app) {
     SDL_free(p);
     return out;
 }
+
+// Packs `rows` rows of `rowBytes` bytes each, `stride` bytes apart from
+// `first`, into `to`; with `flip` the last row comes first. OpenGL and
+// Texture2D keep the bottom row first, the capture and PNG the top row.
+void CopyRows(const std::uint8_t* first, std::size_t stride, std::size_t rowBytes, int rows, bool flip,
+              std::uint8_t* to) {
+    for (int y = 0; y < rows; ++y) std::memcpy(to + y * rowBytes, first + (flip ? rows - 1 - y : y) * stride, rowBytes);
+}
+
 // The game's pictures (the S key screenshot) encoded with the window's image library.
 class SdlScreenCapture final : public ScreenCapture {
 public:
@@ -52,9 +62,8 @@ public:
         const int w = image.width(), h = image.height();
         const std::size_t row = static_cast<std::size_t>(w) * 4;
         if (w <= 0 || h <= 0 || image.pixels.size() != row * h) return {};
-        // The texture's rows start at the bottom, the PNG's at the top.
         std::vector<std::uint8_t> top(image.pixels.size());
-        for (int y = 0; y < h; ++y) std::memcpy(&top[y * row], &image.pixels[(h - 1 - y) * row], row);
+        CopyRows(image.pixels.data(), row, row, h, true, top.data());
         const std::vector<std::uint8_t> png = PngWriter::Encode(top.data(), w, h);
         return std::string(png.begin(), png.end());
     }
@@ -151,11 +160,12 @@ bool SdlHost::Open() {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
+                               std::max(options_.width, kMinWidth), std::max(options_.height, kMinHeight), flags);
     if (!window_) {
         error_ = std::string("Cannot open the window: ") + SDL_GetError();
         return false;
     }
+    SDL_SetWindowMinimumSize(Window(window_), kMinWidth, kMinHeight);
     context_ = SDL_GL_CreateContext(Window(window_));
     if (!context_) {
         error_ = std::string("Cannot create an OpenGL 3.3 core context: ") + SDL_GetError();
@@ -171,12 +181,10 @@ bool SdlHost::Open() {
     if (!renderer_->Init(error_)) return false;
     Camera::Install([this](Camera& c) { renderer_->RenderToTexture(c); });
     ScreenCapture::Install(std::make_unique<SdlScreenCapture>([this](Texture2D& into) {
-        // The last frame kept by CaptureNextFrame, rows turned back to bottom first.
+        // The game's part of the last frame kept by CaptureNextFrame.
         if (capture_.empty()) return false;
-        const std::size_t row = static_cast<std::size_t>(captureWidth_) * 4;
-        into.Resize(captureWidth_, captureHeight_);
-        for (int y = 0; y < captureHeight_; ++y)
-            std::memcpy(&into.pixels[y * row], &capture_[(captureHeight_ - 1 - y) * row], row);
+        into.Resize(captureView_.width, captureView_.height);
+        into.pixels = CaptureViewportRows(true);
         into.Apply();
         return true;
     }));
@@ -214,14 +222,25 @@ void SdlHost::UpdateSize() {
     int ww = 0, wh = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(Window(window_), &ww, &wh);
     SDL_GL_GetDrawableSize(Window(window_), &pw, &ph);
+    windowWidth_ = ww;
+    windowHeight_ = wh;
     pixelWidth_ = pw;
     pixelHeight_ = ph;
-    input_->SetWindowSize(ww, wh, pw, ph);
+    viewport_ = Screen::PortraitViewport(pw, ph);
+    input_->SetWindowSize(ww, wh, pw, ph, viewport_);
     float dpi = 96.0f;
     const int display = SDL_GetWindowDisplayIndex(Window(window_));
     if (float d = 0; display >= 0 && SDL_GetDisplayDPI(display, &d, nullptr, nullptr) == 0 && d > 0) dpi = d;
-    Screen::SetSize(pw, ph, ww > 0 ? dpi * static_cast<float>(pw) / static_cast<float>(ww) : dpi);
+    Screen::SetSize(viewport_.width, viewport_.height,
+                    ww > 0 ? dpi * static_cast<float>(pw) / static_cast<float>(ww) : dpi);
     ApplySafeArea();
+}
+
+bool SdlHost::SizeChanged() const {
+    int ww = 0, wh = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(Window(window_), &ww, &wh);
+    SDL_GL_GetDrawableSize(Window(window_), &pw, &ph);
+    return ww != windowWidth_ || wh != windowHeight_ || pw != pixelWidth_ || ph != pixelHeight_;
 }
 
 void SdlHost::ApplySafeArea() {
@@ -233,9 +252,13 @@ void SdlHost::ApplySafeArea() {
             if (bottom < 0.0f) bottom = b;
         }
     }
-    const float h = static_cast<float>(pixelHeight_);
-    top = std::clamp(top, 0.0f, h);
-    bottom = std::clamp(bottom, 0.0f, h - top);
+    // The insets are the window's edges; a bar above or below the game
+    // may already cover part of them.
+    const float barTop = static_cast<float>(pixelHeight_ - viewport_.y - viewport_.height);
+    const float barBottom = static_cast<float>(viewport_.y);
+    const float h = static_cast<float>(viewport_.height);
+    top = std::clamp(top - barTop, 0.0f, h);
+    bottom = std::clamp(bottom - barBottom, 0.0f, h - top);
     Screen::SetInsets(top, bottom);
 }
 
@@ -257,35 +280,70 @@ void SdlHost::SetFocused(bool focused) {
     World::Get().SetFocus(focused);
 }
 
+void SdlHost::SetBackground(bool background) {
+    if (background == background_) return;
+    background_ = background;
+    // As on a phone: a game in the background has no focus and makes no sound.
+    if (background) SetFocused(false);
+    if (options_.audio) SDL_PauseAudio(background ? 1 : 0);
+    if (!background) resumed_ = true;
+    World::Get().SetPaused(background);
+}
+
 void SdlHost::HandleEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) {
-            quit_ = true;
-        } else if (e.type == SDL_WINDOWEVENT) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
-                default: break;
-            }
-        } else {
-            input_->Handle(e);
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void SdlHost::HandleEvent(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) {
+        quit_ = true;
+    } else if (e.type == SDL_WINDOWEVENT) {
+        switch (e.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN: SetBackground(true); break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN: SetBackground(false); break;
+            default: break;
         }
+    } else {
+        input_->Handle(e);
     }
 }
 
 bool SdlHost::Frame() {
     if (!window_ || !renderer_) return false;
     HandleEvents();
+    const auto stop = [this] {
+        return quit_ || Application::quitRequested || (options_.frames > 0 && frames_ >= options_.frames);
+    };
+    if (background_) {
+        // Nothing to draw and no tick: the game catches up on the time away
+        // when it returns, through its offline check, as it does on a phone.
+        if (SDL_Event e; SDL_WaitEventTimeout(&e, 250)) {
+            HandleEvent(e);
+            HandleEvents();
+        }
+        if (background_) return !stop();
+    }
+    // A resize, maximize, fullscreen or move to a display of another density
+    // may come without a size event.
+    if (SizeChanged()) UpdateSize();
 
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     float dt = options_.fixedDeltaTime > 0.0f ? options_.fixedDeltaTime
                                                : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
-    if (frames_ == 0 && options_.fixedDeltaTime <= 0.0f)
+    // The first frame, and the first after the background, take one frame's
+    // time: the time before them is no frame's.
+    if (resumed_ && options_.fixedDeltaTime <= 0.0f)
         dt = 1.0f / static_cast<float>(Application::targetFrameRate > 0 ? Application::targetFrameRate : 60);
+    resumed_ = false;
     lastCounter_ = now;
 
     Input::NewFrame();
@@ -300,11 +358,12 @@ bool SdlHost::Frame() {
     }
 
     const bool screenshot = !options_.screenshotPath.empty() && frames_ + 1 == options_.screenshotFrame;
-    renderer_->DrawFrame(pixelWidth_, pixelHeight_);
+    renderer_->DrawFrame(pixelWidth_, pixelHeight_, viewport_);
     if (captureNext_ || screenshot) {
         captureNext_ = false;
         captureWidth_ = pixelWidth_;
         captureHeight_ = pixelHeight_;
+        captureView_ = viewport_;
         std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(captureWidth_) * captureHeight_ * 4);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glReadBuffer(GL_BACK);
@@ -312,8 +371,7 @@ bool SdlHost::Frame() {
         glReadPixels(0, 0, captureWidth_, captureHeight_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
         const std::size_t row = static_cast<std::size_t>(captureWidth_) * 4;
         capture_.resize(bottomUp.size());
-        for (int y = 0; y < captureHeight_; ++y)
-            std::memcpy(&capture_[y * row], &bottomUp[(captureHeight_ - 1 - y) * row], row);
+        CopyRows(bottomUp.data(), row, row, captureHeight_, true, capture_.data());
         for (std::size_t i = 3; i < capture_.size(); i += 4) capture_[i] = 255;
     }
     SDL_GL_SwapWindow(Window(window_));
@@ -332,11 +390,24 @@ bool SdlHost::Frame() {
                 std::this_thread::yield();
         }
     }
-    return !(quit_ || Application::quitRequested || (options_.frames > 0 && frames_ >= options_.frames));
+    return !stop();
+}
+
+std::vector<std::uint8_t> SdlHost::CaptureViewportRows(bool bottomFirst) const {
+    const PixelRect& v = captureView_;
+    const std::size_t stride = static_cast<std::size_t>(captureWidth_) * 4;
+    const std::size_t row = static_cast<std::size_t>(v.width) * 4;
+    std::vector<std::uint8_t> out(row * v.height);
+    // The kept image's rows start at the top; the viewport's y counts from the bottom.
+    const std::uint8_t* first = capture_.data() + (captureHeight_ - v.y - v.height) * stride + v.x * 4;
+    CopyRows(first, stride, row, v.height, bottomFirst, out.data());
+    return out;
 }
 
 bool SdlHost::SaveCapture(const std::string& path) const {
-    return !capture_.empty() && PngWriter::Save(path, capture_.data(), captureWidth_, captureHeight_);
+    if (capture_.empty()) return false;
+    const std::vector<std::uint8_t> pixels = CaptureViewportRows(false);
+    return PngWriter::Save(path, pixels.data(), captureView_.width, captureView_.height);
 }
 
 int SdlHost::Run(World::Builder builder) {

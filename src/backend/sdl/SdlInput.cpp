@@ -41,15 +41,18 @@ int MouseButtonIndex(Uint8 b) {
 }
 }  // namespace
 
-void SdlInput::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
+void SdlInput::SetWindowSize(int windowWidth, int windowHeight, int pixelWidth, int pixelHeight,
+                             const PixelRect& viewport) {
     windowWidth_ = windowWidth > 0 ? windowWidth : 1;
     windowHeight_ = windowHeight > 0 ? windowHeight : 1;
     pixelWidth_ = pixelWidth > 0 ? pixelWidth : 1;
     pixelHeight_ = pixelHeight > 0 ? pixelHeight : 1;
+    viewport_ = viewport;
 }
 
-float SdlInput::PixelX(float x) const { return x * pixelWidth_ / windowWidth_; }
-float SdlInput::PixelY(float y) const { return pixelHeight_ - y * pixelHeight_ / windowHeight_; }
+// SDL's mouse positions name a pixel of the window; its centre is where the pointer is.
+float SdlInput::PixelX(float x) const { return (x + 0.5f) * pixelWidth_ / windowWidth_; }
+float SdlInput::PixelY(float y) const { return pixelHeight_ - (y + 0.5f) * pixelHeight_ / windowHeight_; }
 
 int SdlInput::FingerId(std::int64_t sdlFinger, bool create) {
     if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
@@ -70,25 +73,39 @@ bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
-            Input::MouseMove(PixelX(static_cast<float>(e.motion.x)), PixelY(static_cast<float>(e.motion.y)));
+            // Moves over the bars still count: a drag that began in the game may leave it.
+            Input::MouseMove(PixelX(static_cast<float>(e.motion.x)) - viewport_.x,
+                             PixelY(static_cast<float>(e.motion.y)) - viewport_.y);
             return true;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) return true;
             const int b = MouseButtonIndex(e.button.button);
-            if (b >= 0)
-                Input::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, PixelX(static_cast<float>(e.button.x)),
-                                   PixelY(static_cast<float>(e.button.y)));
+            if (b < 0) return true;
+            const float x = PixelX(static_cast<float>(e.button.x)), y = PixelY(static_cast<float>(e.button.y));
+            const unsigned bit = 1u << b;
+            if (e.type == SDL_MOUSEBUTTONDOWN && !viewport_.Contains(x, y)) {
+                ignoredButtons_ |= bit;
+                return true;
+            }
+            if (e.type == SDL_MOUSEBUTTONUP && (ignoredButtons_ & bit)) {
+                ignoredButtons_ &= ~bit;
+                return true;
+            }
+            ignoredButtons_ &= ~bit;
+            Input::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, x - viewport_.x, y - viewport_.y);
             return true;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-            const float x = e.tfinger.x * pixelWidth_;
-            const float y = pixelHeight_ - e.tfinger.y * pixelHeight_;
+            const float px = e.tfinger.x * pixelWidth_;
+            const float py = pixelHeight_ - e.tfinger.y * pixelHeight_;
+            const float x = px - viewport_.x, y = py - viewport_.y;
             if (e.type == SDL_FINGERDOWN) {
-                Input::PointerDown(FingerId(e.tfinger.fingerId, true), x, y);
+                // A finger put down on a bar gets no id, so its moves and lift are dropped too.
+                if (viewport_.Contains(px, py)) Input::PointerDown(FingerId(e.tfinger.fingerId, true), x, y);
             } else if (e.type == SDL_FINGERMOTION) {
                 const int id = FingerId(e.tfinger.fingerId, false);
                 if (id >= 0) Input::PointerMove(id, x, y);
@@ -131,12 +148,12 @@ void SdlInput::SyncTextInput() {
     }
     if (want && std::memcmp(textRect_, Input::textInputRect, sizeof textRect_) != 0) {
         std::memcpy(textRect_, Input::textInputRect, sizeof textRect_);
-        // Pixels with y up to window coordinates with y down.
+        // Viewport pixels with y up to window coordinates with y down.
         const float sx = static_cast<float>(windowWidth_) / pixelWidth_;
         const float sy = static_cast<float>(windowHeight_) / pixelHeight_;
         SDL_Rect r;
-        r.x = static_cast<int>(textRect_[0] * sx);
-        r.y = static_cast<int>((pixelHeight_ - textRect_[1] - textRect_[3]) * sy);
+        r.x = static_cast<int>((viewport_.x + textRect_[0]) * sx);
+        r.y = static_cast<int>((pixelHeight_ - viewport_.y - textRect_[1] - textRect_[3]) * sy);
         r.w = static_cast<int>(textRect_[2] * sx);
         r.h = static_cast<int>(textRect_[3] * sy);
         SDL_SetTextInputRect(&r);
@@ -146,6 +163,7 @@ void SdlInput::SyncTextInput() {
 void SdlInput::CancelAll() {
     for (auto& [sdl, id] : fingers_) Input::PointerCancel(id);
     fingers_.clear();
+    ignoredButtons_ = 0;
 }
 
 }  // namespace engine

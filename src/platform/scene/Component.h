@@ -52,6 +52,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
 

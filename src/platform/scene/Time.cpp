@@ -11,6 +11,7 @@ long Time::frameCount = 0;
 
 int Application::targetFrameRate = -1;
 bool Application::isFocused = true;
+bool Application::isPaused = false;
 bool Application::quitRequested = false;
 void Application::Quit() { quitRequested = true; }
 

@@ -20,6 +20,7 @@ public:
     // Frames per second the host aims for; 0 or less: as fast as the display allows.
     static int targetFrameRate;
     static bool isFocused;
+    static bool isPaused;  // in the background: minimized or hidden
     static void Quit();
     static bool quitRequested;
 };

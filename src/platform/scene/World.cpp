@@ -161,10 +161,19 @@ void World::Tick(float dt) {
 
 void World::SetFocus(bool focused) {
     Application::isFocused = focused;
-    const size_t count = awake_.size();
+    TellAwake([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SetPaused(bool paused) {
+    Application::isPaused = paused;
+    TellAwake([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::TellAwake(const std::function<void(Component&)>& tell) {
+    const size_t count = awake_.size();  // not those a handler wakes
     for (size_t i = 0; i < count; ++i) {
         Component* c = awake_[i].Get();
-        if (c && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+        if (c && c->isActiveAndEnabled()) tell(*c);
     }
 }
 
@@ -330,6 +339,7 @@ void World::Reset() {
     Time::frameCount = 0;
     Application::targetFrameRate = -1;
     Application::isFocused = true;
+    Application::isPaused = false;
     Application::quitRequested = false;
 }
 

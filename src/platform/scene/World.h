@@ -43,6 +43,9 @@ public:
     // At the end of the frame: destroy every non-persistent object and build again.
     void RequestReload() { reloadRequested_ = true; }
     void SetFocus(bool focused);
+    // The host went to the background (minimized, hidden) or came back; no
+    // frames are ticked in between. Components hear it in OnApplicationPause.
+    void SetPaused(bool paused);
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* FindRoot(std::string_view name) const;
@@ -74,6 +77,8 @@ public:
 
 private:
     World() = default;
+    // Calls `tell` on every awake, active and enabled component.
+    void TellAwake(const std::function<void(Component&)>& tell);
     void DestroyNow(GameObject* o);
     void DestroyNow(Component* c);
     void RunDestroyCallbacks(GameObject* o);
