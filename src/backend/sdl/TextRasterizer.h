@@ -42,7 +42,8 @@ struct TextBitmap {
 
 // Lays out and draws one label: paragraphs split into runs of one direction
 // (fribidi), one face per run from the language's fallback chain, each run
-// shaped with its script and direction, greedy wrapping at the allowed breaks.
+// shaped with its script and direction, greedy wrapping at the breaks that
+// Unicode's line-breaking rules allow (libunibreak), whole words first.
 class TextRasterizer {
 public:
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}
