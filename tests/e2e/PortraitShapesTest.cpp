@@ -1,6 +1,6 @@
 // What the room views show on every portrait screen shape, from 9:16 to 9:21:
 // the bonus lights in sight and in reach, the multiplier clear of the racks
-// and the crafter's controls.
+// and the crafter's controls, the crafter's stations whole.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +112,29 @@ TEST_P(PortraitShapesTest, EveryBonusLightPlaceIsInSightUncoveredAndCollectedByA
                 EXPECT_FALSE(light->GetComponent<engine::BoxCollider>()->enabled()) << where << " is still lit";
                 host->Run(2.5f);  // gone before the next
             }
+}
+
+TEST_P(PortraitShapesTest, EveryCrafterStationShowsWholeInTheCraftingView) {
+    OpenTab(UIManager::BottomTab::Crafting);
+    // Between the top bar and the slot buttons.
+    const float top = RectOf(engine::World::Get().Find("Canvas/Screens/TopSafeArea/TopBar")).y;
+    float bottom = 0.0f;
+    for (const auto& button : CraftingManager::instance->craftingButtons)
+        bottom = std::max(bottom, RectOf(button->gameObject()).yMax());
+    for (CraftingRack* station : engine::ActiveComponentsInScene<CraftingRack>()) {
+        const auto* box = station->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        // The plate on top of the column (the station's origin) and the arms
+        // and model above it, up to the top of its collider.
+        for (float cx : {-0.5f, 0.5f})
+            for (float cz : {-0.5f, 0.5f})
+                for (float cy : {0.0f, box->center.y + box->size.y * 0.5f}) {
+                    const glm::vec3 local(box->size.x * cx, cy, box->size.z * cz);
+                    const glm::vec2 p = OnScreen(station->transform().TransformPoint(local));
+                    EXPECT_TRUE(p.x >= 0.0f && p.x <= width && p.y >= bottom && p.y <= top)
+                        << Shape() << " station " << station->craftingIndex << " reaches " << p.x << ", " << p.y;
+                }
+    }
 }
 
 TEST_P(PortraitShapesTest, TheMultiplierCoversNoRackStationOrControl) {
