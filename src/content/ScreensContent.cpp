@@ -152,7 +152,7 @@ Text* Label(GameObject* o, const std::string& key, int fontSize, Color color = C
     text->color = color;
     text->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = std::max(10, fontSize / 2);
+    text->resizeTextMinSize = panel_kit::ReadableMinSize(fontSize);
     text->resizeTextMaxSize = fontSize;
     text->raycastTarget = false;
     if (translated) o->AddComponent<TextTranslator>();

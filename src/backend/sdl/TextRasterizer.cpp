@@ -263,6 +263,7 @@ struct TextRasterizer::Layout {
     int ascent = 0, descent = 0, lineHeight = 0;
     int boxWidth = 0, boxHeight = 0;
     bool splitWord = false;  // a line ends inside a word
+    bool truncated = false;  // lines below maxHeight were dropped
 };
 
 void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) {
@@ -313,7 +314,10 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
         while (keep < out.lines.size() &&
                out.ascent + out.descent + static_cast<int>(keep) * out.lineHeight <= req.maxHeight)
             ++keep;
-        if (keep < out.lines.size()) out.lines.resize(keep);
+        if (keep < out.lines.size()) {
+            out.lines.resize(keep);
+            out.truncated = true;
+        }
     }
     for (auto& l : out.lines) out.boxWidth = std::max(out.boxWidth, l.width);
     const int count = static_cast<int>(out.lines.size());
@@ -364,6 +368,8 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
     out.boxWidth = layout.boxWidth;
     out.boxHeight = layout.boxHeight;
     out.lineCount = static_cast<int>(layout.lines.size());
+    out.truncated = layout.truncated;
+    out.splitWord = layout.splitWord;
 
     struct Placed {
         SDL_Surface* surface;

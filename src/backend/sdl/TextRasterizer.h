@@ -37,7 +37,9 @@ struct TextBitmap {
     int boxTop = 0;
     int boxWidth = 0, boxHeight = 0;
     int lineCount = 0;
-    int pixelSize = 0;  // the size used (best fit may change it)
+    int pixelSize = 0;       // the size used (best fit may change it)
+    bool truncated = false;  // lines below maxHeight were dropped
+    bool splitWord = false;  // a line ends inside a word
 };
 
 // Lays out and draws one label: paragraphs split into runs of one direction
