@@ -75,8 +75,12 @@ TEST(TranslatedLabelsFitTest, EveryLabelOfEveryScreenIsReadableAndWholeInEveryLa
             open();
             // Every screen, panel and popup at once: each label is checked in
             // its own rectangle, so their overlapping does not matter.
+            // A frame starts the labels shown for the first time (they
+            // translate themselves then); the managers hide again what their
+            // state does not show, so everything is shown once more after it.
             ShowAll(engine::World::Get().Find("Canvas"));
             host.Step();
+            ShowAll(engine::World::Get().Find("Canvas"));
             std::vector<engine::CanvasItem> items;
             engine::Canvas::Collect(items);
             for (const engine::CanvasItem& item : items) {
