@@ -34,10 +34,12 @@ std::shared_ptr<engine::Sprite> ChevronSprite(bool left) {
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
             const float u = (left ? kSize - x - 0.5f : x + 0.5f) / kSize, v = (y + 0.5f) / kSize;
-            // Distance from the two strokes meeting at the tip (0.72, 0.5).
-            const float along = std::abs(v - 0.5f);
-            const float d = std::abs((u - 0.28f) - (0.44f - along * 0.88f)) * kSize;
-            const float inside = along <= 0.36f ? std::clamp(9.0f - d, 0.0f, 1.0f) : 0.0f;
+            // Two strokes from the tip at (0.72, 0.5) back to (0.40, 0.14)
+            // and (0.40, 0.86): how far the pixel lies from them, across.
+            const float fromMiddle = std::abs(v - 0.5f);
+            const float stroke = 0.72f - 0.88f * fromMiddle;
+            const float pixels = std::abs(u - stroke) * kSize;
+            const float inside = fromMiddle <= 0.36f ? std::clamp(9.0f - pixels, 0.0f, 1.0f) : 0.0f;
             std::uint8_t* p = &texture->pixels[4 * (y * kSize + x)];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(inside * 255.0f);

@@ -85,17 +85,20 @@ TEST_F(UpgradeAndInspectorTest, TheInspectorArrowsArePicturesThatPointTheirWay) 
         ASSERT_NE(arrow, nullptr) << path;
         const auto* image = arrow->GetComponent<engine::Image>();
         ASSERT_TRUE(image && image->sprite && image->sprite->texture) << path;
-        // The tip is the ink furthest along: its column says where it points.
+        // Across the middle row a chevron has ink only at its tip.
         const engine::Texture2D& t = *image->sprite->texture;
         const int row = t.height() / 2;
-        int tip = -1;
+        int first = -1, last = -1;
         for (int x = 0; x < t.width(); ++x)
-            if (t.pixels[4 * (static_cast<std::size_t>(row) * t.width() + x) + 3] > 128 && (left ? tip < 0 : true)) tip = x;
-        ASSERT_GE(tip, 0) << path;
+            if (t.pixels[4 * (static_cast<std::size_t>(row) * t.width() + x) + 3] > 128) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0) << path;
         if (left)
-            EXPECT_LT(tip, t.width() / 2) << path;
+            EXPECT_LT(last, t.width() / 2) << path;
         else
-            EXPECT_GT(tip, t.width() / 2) << path;
+            EXPECT_GT(first, t.width() / 2) << path;
     }
 }
 
