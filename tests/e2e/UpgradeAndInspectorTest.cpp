@@ -95,10 +95,11 @@ TEST_F(UpgradeAndInspectorTest, TheInspectorArrowsArePicturesThatPointTheirWay) 
                 last = x;
             }
         ASSERT_GE(first, 0) << path;
-        if (left)
+        if (left) {
             EXPECT_LT(last, t.width() / 2) << path;
-        else
+        } else {
             EXPECT_GT(first, t.width() / 2) << path;
+        }
     }
 }
 

@@ -102,8 +102,9 @@ TEST(TranslatedLabelsFitTest, EveryLabelOfEveryScreenIsReadableAndWholeInEveryLa
                 }
                 EXPECT_FALSE(b.truncated) << what << " loses lines";
                 EXPECT_FALSE(b.splitWord) << what << " splits a word";
-                if (q.wrapWidth > 0)
+                if (q.wrapWidth > 0) {
                     EXPECT_LE(b.boxWidth, static_cast<int>(std::lround(item.rect.width)) + 1) << what << " is too wide";
+                }
             }
         }
     }
