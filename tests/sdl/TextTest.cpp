@@ -218,7 +218,9 @@ TEST_F(TextTest, LinesBreakWhereUnicodeAllowsAndKeepWordsWhole) {
             ++lines;
             EXPECT_EQ(c.noLineStarts.find(c.text[i]), std::u32string::npos)
                 << utf8 << ": a line starts with " << unicode::Encode(c.text.substr(i, 1));
-            if (c.breaksAfterSpacesOnly) EXPECT_EQ(c.text[i - 1], U' ') << utf8 << " at " << i;
+            if (c.breaksAfterSpacesOnly) {
+                EXPECT_EQ(c.text[i - 1], U' ') << utf8 << " at " << i;
+            }
         }
         EXPECT_GT(lines, 0) << utf8;
     }
