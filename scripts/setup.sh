@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libepoxy-dev libfribidi-dev libharfbuzz-dev libfontconfig-dev libfreetype-dev
+  libepoxy-dev libfribidi-dev libunibreak-dev libharfbuzz-dev libfontconfig-dev libfreetype-dev
   libgmp-dev libglm-dev libcurl4-openssl-dev nlohmann-json3-dev
   fonts-noto-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcpp-httplib-dev

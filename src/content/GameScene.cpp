@@ -43,6 +43,7 @@
 #include "store/PersistentDict.h"
 #include "ui/Babysitter.h"
 #include "ui/CameraPanning.h"
+#include "ui/CrafterFraming.h"
 #include "ui/LanguageDetector.h"
 #include "ui/Sparkers.h"
 #include "ui/TopSafeArea.h"
@@ -220,6 +221,7 @@ void BuildGameScene() {
     for (GameObject* a : room.craftingAnchors) crafter->premiumCraftingAnchors.emplace_back(a);
     for (ArmAnimator* a : room.arms) crafter->premiumArmAnimators.emplace_back(a);
     ui->cameraAnchor = room.cameraRig;
+    room.camera->gameObject()->AddComponent<CrafterFraming>();
     ui->sparks = room.sparkers;
     for (int k = 0; k < 3; ++k) ui->shakers.emplace_back(room.rackColliders[k]);
     screenshots->screenshotCamera = room.camera;

@@ -11,9 +11,12 @@ class BackgroundButton;
 class UIManager;
 
 // Where bonus lights come up, in room units: in front of the home camera,
-// between it and the racks.
+// between it and the racks. A light stands up to one unit left of and below
+// its place, so each place keeps that square in the middle of the view, where
+// the narrowest phone still shows it, above the energy button and below the
+// top bar.
 inline const std::vector<glm::vec3> kBonusLightPlaces = {
-    {-6.2f, 2.6f, -5.5f}, {-7.6f, 3.0f, -5.0f}, {-5.6f, 1.8f, -4.2f}, {-8.2f, 1.9f, -4.6f},
+    {-6.2f, 2.6f, -5.5f}, {-6.78f, 3.0f, -5.0f}, {-6.17f, 2.6f, -4.2f}, {-6.85f, 2.65f, -4.6f},
 };
 
 // The room's touch input: under `canvas`, the full-screen background element

@@ -152,7 +152,7 @@ Text* Label(GameObject* o, const std::string& key, int fontSize, Color color = C
     text->color = color;
     text->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = std::max(10, fontSize / 2);
+    text->resizeTextMinSize = panel_kit::ReadableMinSize(fontSize);
     text->resizeTextMaxSize = fontSize;
     text->raycastTarget = false;
     if (translated) o->AddComponent<TextTranslator>();
@@ -242,8 +242,9 @@ void BuildHome(GameObject* screens, UIManager* ui, const Sprites& s) {
     ui->batteryBar = bar;
     ui->batteryIcon = icon;
 
-    // The multiplier, above the button while it is above 1.
-    GameObject* multiplier = Box("Multiplier", home, {0, 820}, {360, 110}, {0.5f, 0.0f});
+    // The multiplier, while it is above 1: under the top bar, in the middle,
+    // where neither the racks nor the crafter and its controls are.
+    GameObject* multiplier = Box("Multiplier", home, {0, -345}, {360, 110}, {0.5f, 1.0f});
     Paint(multiplier, kScreenPanel, s.rounded, true)->raycastTarget = false;
     ui->energyMultiplierText = Label(Fill("Value", multiplier), "1.00x", 64, kEnergy, true, false);
     ui->energyMultiplierObject = multiplier;

@@ -37,7 +37,9 @@ void SectionTitle(GameObject* section, const char* key, const char* subtitle) {
     // Clear of the gold balance at the section's top right.
     Caption(Box("Title", section, {40.0f, -30.0f}, {500.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 56, kGold,
             engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
-    Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 56.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
+    // Tall enough for a second line: the longest translations take one
+    // rather than shrinking past readable.
+    Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 76.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
             subtitle, 36, kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
 }
 

@@ -133,6 +133,11 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter, const Tuto
         text->text = hint.text;
         text->fontSize = 44;
         text->alignment = engine::TextAnchor::MiddleCenter;
+        // The longest translations need a little less than the design size
+        // to keep their last line inside the bubble.
+        text->resizeTextForBestFit = true;
+        text->resizeTextMinSize = panel_kit::ReadableMinSize(text->fontSize);
+        text->resizeTextMaxSize = text->fontSize;
         text->raycastTarget = false;
         label->AddComponent<TextTranslator>();
 

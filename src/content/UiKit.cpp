@@ -98,6 +98,8 @@ Image* Panel(GameObject* o, Color color) {
     return image;
 }
 
+int ReadableMinSize(int fontSize) { return std::max(1, (fontSize * 3 + 4) / 5); }
+
 Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color color, engine::FontStyle style) {
     auto* text = o->AddComponent<Text>();
     text->fontSize = fontSize;
@@ -106,6 +108,7 @@ Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color col
     text->fontStyle = style;
     // The longest translations shrink to their rectangle instead of being cut.
     text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = ReadableMinSize(fontSize);
     text->resizeTextMaxSize = fontSize;
     text->raycastTarget = false;
     return text;
@@ -127,7 +130,7 @@ Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color
     text->alignment = alignment;
     // Translations run longer than English: shrink rather than spill.
     text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = std::max(12, fontSize / 2);
+    text->resizeTextMinSize = ReadableMinSize(fontSize);
     text->resizeTextMaxSize = fontSize;
     text->raycastTarget = false;
     if (translated) o->AddComponent<TextTranslator>();

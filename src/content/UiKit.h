@@ -64,15 +64,20 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, gl
 engine::Image* Card(engine::GameObject* o, engine::Color color);
 // A flat panel of `color` on `o`.
 engine::Image* Panel(engine::GameObject* o, engine::Color color);
-// An empty, untranslated label on `o` that may shrink down to the smallest
-// text size to fit its rectangle.
+// The smallest size best fit may shrink a label of design size `fontSize`
+// to: 60% of it, still readable on a phone. A translation that needs less
+// gets more room (a wider box, or a second line) instead.
+int ReadableMinSize(int fontSize);
+
+// An empty, untranslated label on `o` that may shrink down to
+// ReadableMinSize to fit its rectangle.
 engine::Text* Label(engine::GameObject* o, int fontSize, engine::TextAnchor alignment,
                     engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal);
 // Such a label of `words`, centred.
 engine::Text* CentredLabel(engine::GameObject* o, const std::string& words, int fontSize,
                            engine::Color color = engine::Color::white(),
                            engine::FontStyle style = engine::FontStyle::Normal);
-// A label on `o` that shrinks by half at most. With `translated`, `words` is a key of the translation
+// A label on `o` that shrinks as a Label does. With `translated`, `words` is a key of the translation
 // table and the label translates itself.
 engine::Text* Caption(engine::GameObject* o, const std::string& words, int fontSize,
                       engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal,

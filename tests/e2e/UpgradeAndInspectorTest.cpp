@@ -9,7 +9,10 @@
 #include "backend/headless/HeadlessHost.h"
 #include "content/GameScene.h"
 #include "economy/EquipmentManager.h"
+#include "platform/Texture.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/RectTransform.h"
+#include "platform/gui/Text.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/World.h"
 #include "store/PersistentDict.h"
@@ -69,6 +72,35 @@ TEST_F(UpgradeAndInspectorTest, TheInspectorsCloseButtonCoversNoOtherControlOfTh
     for (const char* other : {"Canvas/Screens/Home/BoostButton", "Canvas/Screens/Home/FreeGoldButton",
                               "Canvas/Screens/Home/InspectUI/Previous", "Canvas/Screens/Home/InspectUI/Next"})
         EXPECT_FALSE(Overlap(close, RectAt(other))) << other;
+}
+
+TEST_F(UpgradeAndInspectorTest, TheInspectorArrowsArePicturesThatPointTheirWay) {
+    // Text arrows were mirrored by the right-to-left layout of Arabic.
+    for (const auto& [path, left] : {std::pair{"Canvas/Screens/Home/InspectUI/Previous", true},
+                                     std::pair{"Canvas/Screens/Home/InspectUI/Next", false}}) {
+        const engine::GameObject* button = engine::World::Get().Find(path);
+        ASSERT_NE(button, nullptr) << path;
+        EXPECT_EQ(button->GetComponentInChildren<engine::Text>(true), nullptr) << path;
+        const engine::GameObject* arrow = button->Find("Arrow");
+        ASSERT_NE(arrow, nullptr) << path;
+        const auto* image = arrow->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite && image->sprite->texture) << path;
+        // Across the middle row a chevron has ink only at its tip.
+        const engine::Texture2D& t = *image->sprite->texture;
+        const int row = t.height() / 2;
+        int first = -1, last = -1;
+        for (int x = 0; x < t.width(); ++x)
+            if (t.pixels[4 * (static_cast<std::size_t>(row) * t.width() + x) + 3] > 128) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        ASSERT_GE(first, 0) << path;
+        if (left) {
+            EXPECT_LT(last, t.width() / 2) << path;
+        } else {
+            EXPECT_GT(first, t.width() / 2) << path;
+        }
+    }
 }
 
 }  // namespace

@@ -167,6 +167,65 @@ TEST_F(TextTest, SmallWrappedLinesStayInsideTheWidthSoBestFitKeepsTheLargestSize
     }
 }
 
+TEST_F(TextTest, BestFitShrinksAWordBeforeSplittingIt) {
+    // A button word that fits one line only below the largest size, in a
+    // rectangle tall enough for two lines: the word used to be split in two.
+    TextRasterizer raster(*fonts);
+    for (const char* language : {"Ukrainian", "Japanese", "Korean", "French", "English"}) {
+        const std::string word = Translated("UPGRADE", language);
+        TextRequest q = Request({{word, Color::white()}}, language, 60);
+        int w = 0, h = 0;
+        raster.Measure(q, w, h);
+        q.bestFit = true;
+        q.minSize = 20;
+        q.maxSize = 60;
+        q.wrapWidth = q.fitWidth = w * 3 / 4;
+        q.fitHeight = q.maxHeight = h * 5 / 2;
+        const TextBitmap b = raster.Render(q);
+        EXPECT_EQ(b.lineCount, 1) << language << " " << word;
+        EXPECT_LT(b.pixelSize, 60) << language;
+        EXPECT_GT(b.pixelSize, 40) << language;
+        EXPECT_LE(b.boxWidth, q.fitWidth) << language;
+    }
+}
+
+TEST_F(TextTest, LinesBreakWhereUnicodeAllowsAndKeepWordsWhole) {
+    TextRasterizer raster(*fonts);
+    struct Case {
+        const char* language;
+        std::u32string text;
+        std::u32string noLineStarts;  // characters that may not begin a line
+        bool breaksAfterSpacesOnly;
+    };
+    const std::vector<Case> cases = {
+        // Closing marks and small kana stay with what they follow.
+        {"Japanese", U"研究を進めて、新しいカードを買いましょう。もっと速く稼げます！", U"、。！ーッ", false},
+        {"Chinese", U"所有制作槽都已占满。请收取完成的物品，或等待制作结束。", U"。，", false},
+        // Hangul words are not split while a space is on the line.
+        {"Korean", U"모든 제작 슬롯이 사용 중입니다 완성된 아이템을 수집하세요", U"", true},
+        // A katakana word is one word: the line ends before it, not inside it.
+        {"Japanese", U"新しいカードとアップグレードを買う", U"ップグレド", false},
+        {"Russian", U"Все слоты заняты, улучшение заблокировано", U",", true},
+    };
+    for (const auto& c : cases) {
+        const std::string utf8 = unicode::Encode(c.text);
+        TextRequest q = Request({{utf8, Color::white()}}, c.language);
+        q.wrapWidth = 260;
+        EXPECT_LE(raster.Render(q).boxWidth, 260) << utf8;
+        int lines = 0;
+        for (int i = 1; i < static_cast<int>(c.text.size()); ++i) {
+            if (raster.CaretAt(q, i).top == raster.CaretAt(q, i - 1).top) continue;
+            ++lines;
+            EXPECT_EQ(c.noLineStarts.find(c.text[i]), std::u32string::npos)
+                << utf8 << ": a line starts with " << unicode::Encode(c.text.substr(i, 1));
+            if (c.breaksAfterSpacesOnly) {
+                EXPECT_EQ(c.text[i - 1], U' ') << utf8 << " at " << i;
+            }
+        }
+        EXPECT_GT(lines, 0) << utf8;
+    }
+}
+
 TEST(FontLibraryTest, MissingFontsNameThePackagesToInstall) {
     // A fontconfig setup that knows no fonts at all.
     const std::string conf = testing::TempDir() + "/no-fonts.conf";

@@ -43,28 +43,227 @@ std::uint32_t Pack(const Color& c) {
     auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return ch(c.r) << 24 | ch(c.g) << 16 | ch(c.b) << 8 | ch(c.a);
 }
+
+// A shaped piece of a line: one face, style, direction and script.
+struct LaidPiece {
+    std::string utf8;
+    TTF_Font* font = nullptr;
+    const char* script = "Zyyy";
+    bool rtl = false;
+    std::uint32_t color = 0xFFFFFFFF;
+    int x = 0, width = 0;
+    int start = 0, end = 0;  // character range in Layout::chars
+};
+
+// A line with its pieces in visual order, from the left.
+struct LaidLine {
+    std::vector<LaidPiece> pieces;
+    int width = 0;
+    int start = 0, end = 0;  // characters, trailing spaces included
+    bool rtl = false;        // the paragraph's direction
+};
+
+// One paragraph (the text between line feeds) on its way through the passes
+// of the layout; each pass fills the fields under its name.
+struct Paragraph {
+    std::u32string_view text;
+    const Style* styles = nullptr;
+    int offset = 0;  // of its first character in Layout::chars
+    std::string language;
+
+    // Bidi levels.
+    std::vector<FriBidiCharType> types;
+    std::vector<FriBidiLevel> levels;
+    FriBidiParType base = FRIBIDI_PAR_LTR;
+    // Script and face of each character.
+    std::vector<Script> scripts;
+    std::vector<int> faces;
+    // Runs: stretches of one face, style, level and script.
+    struct Run {
+        int start, end;
+    };
+    std::vector<Run> runs;
+
+    int size() const { return static_cast<int>(text.size()); }
+};
+
+// Direction levels, the base taken from the first strong character (the
+// language's own direction when there is none).
+void BidiLevels(Paragraph& p) {
+    const int n = p.size();
+    p.types.resize(n);
+    p.levels.assign(n, 0);
+    std::vector<FriBidiBracketType> brackets(n);
+    const std::vector<FriBidiChar> chars(p.text.begin(), p.text.end());
+    fribidi_get_bidi_types(chars.data(), n, p.types.data());
+    fribidi_get_bracket_types(chars.data(), n, p.types.data(), brackets.data());
+    p.base = p.language == "Arabic" ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    for (int i = 0; i < n; ++i)
+        if (FRIBIDI_IS_LETTER(p.types[i])) {
+            p.base = FRIBIDI_IS_RTL(p.types[i]) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+            break;
+        }
+    if (!fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &p.base, p.levels.data()))
+        std::fill(p.levels.begin(), p.levels.end(), FriBidiLevel(0));
+}
+
+// Script and face per character; neutral characters take the script of the
+// letters before them (or, at the start, after them).
+void ScriptsAndFaces(Paragraph& p, FontLibrary& fonts) {
+    const int n = p.size();
+    p.scripts.resize(n);
+    p.faces.resize(n);
+    Script last = Script::Common;
+    for (int i = 0; i < n; ++i) {
+        const Script s = unicode::ScriptOf(p.text[i]);
+        if (s != Script::Common && s != Script::Inherited) last = s;
+        p.scripts[i] = s == Script::Common || s == Script::Inherited ? last : s;
+    }
+    Script next = Script::Common;
+    for (int i = n - 1; i >= 0; --i) {
+        const Script s = unicode::ScriptOf(p.text[i]);
+        if (s != Script::Common && s != Script::Inherited) next = s;
+        if (p.scripts[i] == Script::Common) p.scripts[i] = next;
+    }
+    int prevFace = -1;
+    for (int i = 0; i < n; ++i) p.faces[i] = prevFace = fonts.FaceFor(p.text[i], p.language, prevFace);
+}
+
+void SplitRuns(Paragraph& p) {
+    p.runs.clear();
+    for (int i = 0; i < p.size(); ++i) {
+        const bool same = i > 0 && p.faces[i] == p.faces[i - 1] && p.levels[i] == p.levels[i - 1] &&
+                          p.scripts[i] == p.scripts[i - 1] && p.styles[i] == p.styles[i - 1];
+        if (same)
+            p.runs.back().end = i + 1;
+        else
+            p.runs.push_back({i, i + 1});
+    }
+}
+
+// Shapes and measures stretches of a paragraph at one size.
+class Shaper {
+public:
+    Shaper(const Paragraph& p, FontLibrary& fonts, int size) : p_(p), fonts_(fonts), size_(size) {}
+
+    // Characters [a, b) of one run.
+    LaidPiece Piece(int a, int b) const {
+        LaidPiece piece;
+        piece.utf8 = unicode::Encode(p_.text.substr(a, b - a));
+        piece.font = fonts_.Font(p_.faces[a], size_, p_.styles[a].bold, p_.styles[a].italic);
+        piece.script = unicode::ScriptTag(p_.scripts[a]);
+        piece.rtl = (p_.levels[a] & 1) != 0;
+        piece.color = p_.styles[a].color;
+        piece.start = p_.offset + a;
+        piece.end = p_.offset + b;
+        return piece;
+    }
+    // The drawn width of characters [a, b), run by run.
+    int Width(int a, int b) const {
+        int w = 0;
+        for (const auto& r : p_.runs) {
+            const int s = std::max(a, r.start), e = std::min(b, r.end);
+            if (s >= e) continue;
+            const LaidPiece piece = Piece(s, e);
+            w += Advance(piece.font, piece.utf8, piece.rtl, piece.script);
+        }
+        return w;
+    }
+    // b moved back over the spaces before it.
+    int TrimEnd(int a, int b) const {
+        while (b > a && unicode::IsSpace(p_.text[b - 1])) --b;
+        return b;
+    }
+
+private:
+    const Paragraph& p_;
+    FontLibrary& fonts_;
+    int size_;
+};
+
+// Line ranges by greedy filling: each line ends at the last break that still
+// fits, a word boundary if the line has one. A word wider than the whole line
+// is cut between clusters. `splitWord` is set when any line ends inside a word.
+std::vector<std::pair<int, int>> BreakLines(const Paragraph& p, const Shaper& shaper, int wrapWidth, bool& splitWord) {
+    const int n = p.size();
+    if (wrapWidth <= 0) return {{0, n}};
+    const std::vector<unicode::LineStart> starts = unicode::LineStarts(p.text, p.language);
+    // The line measured whole, as it is drawn: words measured one by one add
+    // up narrower (rounded advances), and the line spilled.
+    auto fits = [&](int a, int b) { return shaper.Width(a, shaper.TrimEnd(a, b)) <= wrapWidth; };
+    std::vector<std::pair<int, int>> lines;
+    int lineStart = 0;
+    while (!fits(lineStart, n)) {
+        int lastWord = lineStart, lastAny = lineStart;
+        for (int i = lineStart + 1; i < n; ++i) {
+            if (starts[i] == unicode::LineStart::No) continue;
+            if (!fits(lineStart, i)) break;
+            lastAny = i;
+            if (starts[i] == unicode::LineStart::Allowed) lastWord = i;
+        }
+        int end = lastWord > lineStart ? lastWord : lastAny;
+        if (end == lineStart) {
+            // Nothing fits: cut the first word between clusters, keeping at
+            // least one cluster on the line.
+            const int trimmed = shaper.TrimEnd(lineStart, n);
+            int cut = lineStart + 1;
+            for (int k = lineStart + 1; k < trimmed; ++k) {
+                if (ContinuesCluster(p.text[k])) continue;
+                if (!fits(lineStart, k)) break;
+                cut = k;
+            }
+            while (cut < n && ContinuesCluster(p.text[cut])) ++cut;
+            if (cut >= trimmed) break;
+            end = cut;
+        }
+        if (end != lastWord) splitWord = true;
+        lines.push_back({lineStart, end});
+        lineStart = end;
+    }
+    lines.push_back({lineStart, n});
+    return lines;
+}
+
+// Characters [a, b) of the paragraph as one line, its pieces in visual order.
+LaidLine VisualLine(const Paragraph& p, const Shaper& shaper, int a, int b) {
+    LaidLine line;
+    line.start = p.offset + a;
+    line.end = p.offset + b;
+    line.rtl = p.base == FRIBIDI_PAR_RTL;
+    b = shaper.TrimEnd(a, b);
+    if (a >= b) return line;
+    for (const auto& r : p.runs) {
+        const int s = std::max(a, r.start), e = std::min(b, r.end);
+        if (s < e) line.pieces.push_back(shaper.Piece(s, e));
+    }
+    // The characters' visual positions; a piece, being of one level, stays
+    // together in visual order, so its first character places it.
+    std::vector<FriBidiLevel> levels(p.levels);
+    std::vector<FriBidiStrIndex> map(p.size());
+    for (int i = 0; i < p.size(); ++i) map[i] = i;
+    if (fribidi_reorder_line(0, p.types.data(), b - a, a, p.base, levels.data(), nullptr, map.data())) {
+        std::vector<int> visual(p.size());
+        for (int v = a; v < b; ++v) visual[map[v]] = v;
+        std::stable_sort(line.pieces.begin(), line.pieces.end(), [&](const LaidPiece& x, const LaidPiece& y) {
+            return visual[x.start - p.offset] < visual[y.start - p.offset];
+        });
+    }
+    for (auto& piece : line.pieces) {
+        piece.x = line.width;
+        piece.width = Advance(piece.font, piece.utf8, piece.rtl, piece.script);
+        line.width += piece.width;
+    }
+    return line;
+}
 }  // namespace
 
 struct TextRasterizer::Layout {
-    struct Piece {
-        std::string utf8;
-        TTF_Font* font = nullptr;
-        const char* script = "Zyyy";
-        bool rtl = false;
-        std::uint32_t color = 0xFFFFFFFF;
-        int x = 0, width = 0;
-        int start = 0, end = 0;  // character range in `chars`
-    };
-    struct Line {
-        std::vector<Piece> pieces;
-        int width = 0;
-        int start = 0, end = 0;  // characters, trailing spaces included
-        bool rtl = false;        // the paragraph's direction
-    };
     std::u32string chars;
-    std::vector<Line> lines;
+    std::vector<LaidLine> lines;
     int ascent = 0, descent = 0, lineHeight = 0;
     int boxWidth = 0, boxHeight = 0;
+    bool splitWord = false;  // a line ends inside a word
+    bool truncated = false;  // lines below maxHeight were dropped
 };
 
 void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) {
@@ -87,172 +286,24 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
         }
     }
 
-    const auto measure = Advance;
-
-    std::size_t p0 = 0;
-    while (p0 <= chars.size()) {
+    for (std::size_t p0 = 0; p0 <= chars.size();) {
         std::size_t p1 = chars.find(U'\n', p0);
         if (p1 == std::u32string::npos) p1 = chars.size();
-        const int n = static_cast<int>(p1 - p0);
-        const char32_t* para = chars.data() + p0;
-        const Style* paraStyle = styles.data() + p0;
-
-        if (n == 0) {
+        Paragraph para;
+        para.text = std::u32string_view(chars).substr(p0, p1 - p0);
+        para.styles = styles.data() + p0;
+        para.offset = static_cast<int>(p0);
+        para.language = req.language;
+        if (para.text.empty()) {
             out.lines.emplace_back();
-            out.lines.back().start = out.lines.back().end = static_cast<int>(p0);
+            out.lines.back().start = out.lines.back().end = para.offset;
         } else {
-            // Direction levels, the base taken from the first strong character.
-            std::vector<FriBidiCharType> types(n);
-            std::vector<FriBidiBracketType> brackets(n);
-            std::vector<FriBidiLevel> levels(n);
-            std::vector<FriBidiChar> fc(para, para + n);
-            fribidi_get_bidi_types(fc.data(), n, types.data());
-            fribidi_get_bracket_types(fc.data(), n, types.data(), brackets.data());
-            FriBidiParType base = req.language == "Arabic" ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-            for (int i = 0; i < n; ++i)
-                if (FRIBIDI_IS_LETTER(types[i])) {
-                    base = FRIBIDI_IS_RTL(types[i]) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
-                    break;
-                }
-            if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()))
-                std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
-            const FriBidiLevel paraLevel = base == FRIBIDI_PAR_RTL ? 1 : 0;
-
-            // Script and face per character; neutral characters join their neighbours.
-            std::vector<Script> scripts(n);
-            std::vector<int> faces(n);
-            Script last = Script::Common;
-            for (int i = 0; i < n; ++i) {
-                const Script s = unicode::ScriptOf(para[i]);
-                if (s != Script::Common && s != Script::Inherited) last = s;
-                scripts[i] = s == Script::Common || s == Script::Inherited ? last : s;
-            }
-            Script next = Script::Common;
-            for (int i = n - 1; i >= 0; --i) {
-                const Script s = unicode::ScriptOf(para[i]);
-                if (s != Script::Common && s != Script::Inherited) next = s;
-                if (scripts[i] == Script::Common) scripts[i] = next;  // leading neutrals
-            }
-            int prevFace = -1;
-            for (int i = 0; i < n; ++i) faces[i] = prevFace = fonts_.FaceFor(para[i], req.language, prevFace);
-
-            // Runs: one face, style, level and script each.
-            struct Run {
-                int start, end;
-            };
-            std::vector<Run> runs;
-            for (int i = 0; i < n; ++i) {
-                const bool same = i > 0 && faces[i] == faces[i - 1] && levels[i] == levels[i - 1] &&
-                                  scripts[i] == scripts[i - 1] && paraStyle[i] == paraStyle[i - 1];
-                if (same)
-                    runs.back().end = i + 1;
-                else
-                    runs.push_back({i, i + 1});
-            }
-            auto pieceOf = [&](int a, int b) {
-                Layout::Piece p;
-                p.utf8 = unicode::Encode(std::u32string_view(para + a, b - a));
-                p.font = fonts_.Font(faces[a], size, paraStyle[a].bold, paraStyle[a].italic);
-                p.script = unicode::ScriptTag(scripts[a]);
-                p.rtl = (levels[a] & 1) != 0;
-                p.color = paraStyle[a].color;
-                p.start = static_cast<int>(p0) + a;
-                p.end = static_cast<int>(p0) + b;
-                return p;
-            };
-            auto widthOf = [&](int a, int b) {
-                int w = 0;
-                for (auto& r : runs) {
-                    const int s = std::max(a, r.start), e = std::min(b, r.end);
-                    if (s >= e) continue;
-                    auto p = pieceOf(s, e);
-                    w += measure(p.font, p.utf8, p.rtl, p.script);
-                }
-                return w;
-            };
-            auto trimEnd = [&](int a, int b) {
-                while (b > a && unicode::IsSpace(para[b - 1])) --b;
-                return b;
-            };
-
-            // Line ranges by greedy filling of the words between break chances.
-            std::vector<std::pair<int, int>> lineRanges;
-            if (req.wrapWidth <= 0) {
-                lineRanges.push_back({0, n});
-            } else {
-                std::vector<int> starts{0};
-                for (int i = 1; i < n; ++i)
-                    if (unicode::CanBreakBetween(para[i - 1], para[i])) starts.push_back(i);
-                starts.push_back(n);
-                int lineStart = 0;
-                for (std::size_t w = 0; w + 1 < starts.size(); ++w) {
-                    int a = starts[w];
-                    const int b = starts[w + 1];
-                    int ink = widthOf(a, trimEnd(a, b));
-                    // The line measured whole, as it is drawn: words measured one by
-                    // one add up narrower (rounded advances), and the line spilled.
-                    if (a > lineStart && widthOf(lineStart, trimEnd(lineStart, b)) > req.wrapWidth) {
-                        lineRanges.push_back({lineStart, a});
-                        lineStart = a;
-                    }
-                    // A word wider than the whole line is cut between clusters.
-                    while (a == lineStart && ink > req.wrapWidth) {
-                        int cut = a + 1;
-                        for (int k = a + 1; k < b; ++k) {
-                            if (ContinuesCluster(para[k])) continue;
-                            if (widthOf(a, k) > req.wrapWidth) break;
-                            cut = k;
-                        }
-                        while (cut < b && ContinuesCluster(para[cut])) ++cut;
-                        if (cut >= trimEnd(a, b)) break;
-                        lineRanges.push_back({a, cut});
-                        lineStart = a = cut;
-                        ink = widthOf(a, trimEnd(a, b));
-                    }
-                }
-                lineRanges.push_back({lineStart, n});
-            }
-
-            for (auto [a, b] : lineRanges) {
-                Layout::Line line;
-                line.start = static_cast<int>(p0) + a;
-                line.end = static_cast<int>(p0) + b;
-                line.rtl = paraLevel == 1;
-                b = trimEnd(a, b);
-                std::vector<FriBidiLevel> pieceLevels;
-                for (auto& r : runs) {
-                    const int s = std::max(a, r.start), e = std::min(b, r.end);
-                    if (s >= e) continue;
-                    line.pieces.push_back(pieceOf(s, e));
-                    pieceLevels.push_back(levels[s]);
-                }
-                // Visual order: from the highest level down to the lowest odd
-                // one, reverse every stretch at that level or above.
-                FriBidiLevel high = paraLevel, lowOdd = 255;
-                for (auto l : pieceLevels) {
-                    high = std::max(high, l);
-                    if (l & 1) lowOdd = std::min(lowOdd, l);
-                }
-                for (int lv = high; lv >= lowOdd && lv > 0; --lv) {
-                    for (std::size_t i = 0; i < pieceLevels.size();) {
-                        if (pieceLevels[i] < lv) {
-                            ++i;
-                            continue;
-                        }
-                        std::size_t j = i;
-                        while (j < pieceLevels.size() && pieceLevels[j] >= lv) ++j;
-                        std::reverse(line.pieces.begin() + static_cast<long>(i), line.pieces.begin() + static_cast<long>(j));
-                        std::reverse(pieceLevels.begin() + static_cast<long>(i), pieceLevels.begin() + static_cast<long>(j));
-                        i = j;
-                    }
-                }
-                for (auto& p : line.pieces) {
-                    p.x = line.width;
-                    p.width = measure(p.font, p.utf8, p.rtl, p.script);
-                    line.width += p.width;
-                }
-                out.lines.push_back(std::move(line));
-            }
+            BidiLevels(para);
+            ScriptsAndFaces(para, fonts_);
+            SplitRuns(para);
+            const Shaper shaper(para, fonts_, size);
+            for (auto [a, b] : BreakLines(para, shaper, req.wrapWidth, out.splitWord))
+                out.lines.push_back(VisualLine(para, shaper, a, b));
         }
         if (p1 == chars.size()) break;
         p0 = p1 + 1;
@@ -263,7 +314,10 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
         while (keep < out.lines.size() &&
                out.ascent + out.descent + static_cast<int>(keep) * out.lineHeight <= req.maxHeight)
             ++keep;
-        if (keep < out.lines.size()) out.lines.resize(keep);
+        if (keep < out.lines.size()) {
+            out.lines.resize(keep);
+            out.truncated = true;
+        }
     }
     for (auto& l : out.lines) out.boxWidth = std::max(out.boxWidth, l.width);
     const int count = static_cast<int>(out.lines.size());
@@ -272,23 +326,30 @@ void TextRasterizer::LayOut(const TextRequest& req, int pixelSize, Layout& out) 
 
 int TextRasterizer::FitSize(const TextRequest& req) {
     if (!req.bestFit) return req.pixelSize;
-    int lo = std::max(1, std::min(req.minSize, req.maxSize)), hi = std::max(lo, req.maxSize);
-    auto fits = [&](int size) {
+    const int low = std::max(1, std::min(req.minSize, req.maxSize)), high = std::max(low, req.maxSize);
+    auto fits = [&](int size, bool wholeWords) {
         Layout l;
         TextRequest probe = req;
         probe.maxHeight = 0;
         LayOut(probe, size, l);
-        return (req.fitWidth <= 0 || l.boxWidth <= req.fitWidth) && (req.fitHeight <= 0 || l.boxHeight <= req.fitHeight);
+        return (!wholeWords || !l.splitWord) && (req.fitWidth <= 0 || l.boxWidth <= req.fitWidth) &&
+               (req.fitHeight <= 0 || l.boxHeight <= req.fitHeight);
     };
-    if (!fits(lo)) return lo;
-    while (lo < hi) {
-        const int mid = (lo + hi + 1) / 2;
-        if (fits(mid))
-            lo = mid;
-        else
-            hi = mid - 1;
+    // Smaller type before a word split across lines; a split only where no
+    // size keeps every word whole.
+    for (bool wholeWords : {true, false}) {
+        if (!fits(low, wholeWords)) continue;
+        int lo = low, hi = high;
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (fits(mid, wholeWords))
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        return lo;
     }
-    return lo;
+    return low;
 }
 
 void TextRasterizer::Measure(const TextRequest& request, int& width, int& height) {
@@ -307,6 +368,8 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
     out.boxWidth = layout.boxWidth;
     out.boxHeight = layout.boxHeight;
     out.lineCount = static_cast<int>(layout.lines.size());
+    out.truncated = layout.truncated;
+    out.splitWord = layout.splitWord;
 
     struct Placed {
         SDL_Surface* surface;

@@ -37,12 +37,15 @@ struct TextBitmap {
     int boxTop = 0;
     int boxWidth = 0, boxHeight = 0;
     int lineCount = 0;
-    int pixelSize = 0;  // the size used (best fit may change it)
+    int pixelSize = 0;       // the size used (best fit may change it)
+    bool truncated = false;  // lines below maxHeight were dropped
+    bool splitWord = false;  // a line ends inside a word
 };
 
 // Lays out and draws one label: paragraphs split into runs of one direction
 // (fribidi), one face per run from the language's fallback chain, each run
-// shaped with its script and direction, greedy wrapping at the allowed breaks.
+// shaped with its script and direction, greedy wrapping at the breaks that
+// Unicode's line-breaking rules allow (libunibreak), whole words first.
 class TextRasterizer {
 public:
     explicit TextRasterizer(FontLibrary& fonts) : fonts_(fonts) {}

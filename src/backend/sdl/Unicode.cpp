@@ -1,5 +1,11 @@
 #include "backend/sdl/Unicode.h"
 
+#include <linebreak.h>
+#include <wordbreak.h>
+
+#include <mutex>
+#include <utility>
+
 namespace engine::unicode {
 namespace {
 bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
@@ -10,17 +16,15 @@ bool IsCjk(char32_t c) {
            In(c, 0xF900, 0xFAFF) || In(c, 0xFF00, 0xFFEF) || In(c, 0x20000, 0x2FFFF);
 }
 
-// Japanese and Chinese line-breaking rules: these never start a line ...
-bool NoLineStart(char32_t c) {
-    static constexpr std::u32string_view set =
-        U"、。，．・：；？！）」』】〕〉》〙〗ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々"
-        U"）］｝，．：；！？%)]},.:;!?";
-    return set.find(c) != std::u32string_view::npos;
-}
-// ... and these never end one.
-bool NoLineEnd(char32_t c) {
-    static constexpr std::u32string_view set = U"（「『【〔〈《〘〖（［｛([{";
-    return set.find(c) != std::u32string_view::npos;
+// The breaking rules' tailorings go by ISO 639 code.
+const char* LanguageCode(const std::string& language) {
+    static constexpr std::pair<std::string_view, const char*> codes[] = {
+        {"English", "en"}, {"Chinese", "zh"},   {"Spanish", "es"},   {"French", "fr"},    {"Japanese", "ja"},
+        {"Korean", "ko"},  {"Russian", "ru"},   {"Polish", "pl"},    {"Ukrainian", "uk"}, {"German", "de"},
+        {"Portuguese", "pt"}, {"Arabic", "ar"}, {"Vietnamese", "vi"}, {"Hindi", "hi"}};
+    for (const auto& [name, code] : codes)
+        if (name == language) return code;
+    return "en";
 }
 }  // namespace
 
@@ -67,12 +71,26 @@ bool IsSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || In(c, 
 
 bool IsControl(char32_t c) { return c < 0x20 || In(c, 0x7F, 0x9F); }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-    if (IsSpace(after)) return false;  // spaces stay at the end of the line they follow
-    if (IsSpace(before)) return true;
-    if (!IsCjk(before) && !IsCjk(after)) return false;
-    if (ScriptOf(before) == Script::Hangul || ScriptOf(after) == Script::Hangul) return false;
-    return !NoLineStart(after) && !NoLineEnd(before);
+std::vector<LineStart> LineStarts(std::u32string_view paragraph, const std::string& language) {
+    static std::once_flag tables;
+    std::call_once(tables, [] {
+        init_linebreak();
+        init_wordbreak();
+    });
+    const std::size_t n = paragraph.size();
+    std::vector<LineStart> starts(n, LineStart::No);
+    if (n < 2) return starts;
+    const std::vector<utf32_t> text(paragraph.begin(), paragraph.end());
+    // Entry i of both tables tells about the place after character i.
+    std::string lines(n, '\0'), words(n, '\0');
+    const char* code = LanguageCode(language);
+    set_linebreaks_utf32(text.data(), n, code, lines.data());
+    set_wordbreaks_utf32(text.data(), n, code, words.data());
+    for (std::size_t i = 1; i < n; ++i) {
+        if (lines[i - 1] != LINEBREAK_ALLOWBREAK && lines[i - 1] != LINEBREAK_MUSTBREAK) continue;
+        starts[i] = words[i - 1] == WORDBREAK_BREAK ? LineStart::Allowed : LineStart::InsideWord;
+    }
+    return starts;
 }
 
 std::u32string Decode(std::string_view s) {

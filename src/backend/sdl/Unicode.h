@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::unicode {
 
@@ -15,9 +16,13 @@ const char* ScriptTag(Script s);
 bool IsSpace(char32_t c);
 // Characters that are never drawn (controls, carriage return).
 bool IsControl(char32_t c);
-// Whether a line may break between `before` and `after` (spaces, and between
-// CJK characters except before closing or after opening punctuation).
-bool CanBreakBetween(char32_t before, char32_t after);
+// Where a line may start, for each character of a paragraph (no line feeds):
+// by Unicode's line-breaking rules, and whether the place is also a word
+// boundary. A break that is allowed but not at a word boundary splits a word
+// (between the letters of a katakana or a Hangul word, say); wrapping takes
+// one only when no whole-word break is left on the line.
+enum class LineStart { No, InsideWord, Allowed };
+std::vector<LineStart> LineStarts(std::u32string_view paragraph, const std::string& language);
 
 // UTF-8 to code points; invalid bytes become U+FFFD.
 std::u32string Decode(std::string_view utf8);

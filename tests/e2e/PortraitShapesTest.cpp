@@ -1,0 +1,202 @@
+// What the room views show on every portrait screen shape, from 9:16 to 9:21:
+// the bonus lights in sight and in reach, the multiplier clear of the racks
+// and the crafter's controls, the crafter's stations whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/headless/HeadlessHost.h"
+#include "content/GameScene.h"
+#include "crafting/CraftingManager.h"
+#include "crafting/CraftingRack.h"
+#include "economy/EquipmentManager.h"
+#include "economy/InspectionRack.h"
+#include "economy/MoneyManager.h"
+#include "platform/Screen.h"
+#include "platform/gui/EventSystem.h"
+#include "platform/gui/Graphic.h"
+#include "platform/gui/RectTransform.h"
+#include "platform/render/BoxCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneQuery.h"
+#include "platform/scene/World.h"
+#include "store/PersistentDict.h"
+#include "ui/BackgroundButton.h"
+#include "ui/UIManager.h"
+#include "ui/WarningLight.h"
+
+namespace {
+
+class PortraitShapesTest : public ::testing::TestWithParam<int> {
+protected:
+    std::unique_ptr<engine::HeadlessHost> host;
+    int width = 1080, height = 0;
+
+    void SetUp() override {
+        height = GetParam();
+        host = std::make_unique<engine::HeadlessHost>();
+        engine::Screen::SetSize(width, height);
+        host->Load(BuildGameScene);
+        host->Step(1.0f / 60.0f, 30);
+        PersistentDict::SetInt("tutorial_step", 8, false);
+        // A card earning, so the Home tab shows the energy button.
+        EquipmentManager* rig = EquipmentManager::instance;
+        (*rig->GPULevels())[0] = 1;
+        rig->UpdateAllEquipment();
+    }
+    std::string Shape() const { return std::to_string(width) + "x" + std::to_string(height); }
+
+    void OpenTab(UIManager::BottomTab tab) {
+        UIManager::instance->SwitchTab(tab);
+        host->Run(2.0f);  // the camera glides to the tab's pose
+    }
+    glm::vec2 OnScreen(const glm::vec3& world) const {
+        const glm::vec3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        EXPECT_GT(s.z, 0.0f);
+        return {s.x, s.y};
+    }
+    static engine::Rect RectOf(const engine::GameObject* o) { return engine::RectTransform::Of(o)->GetScreenRect(); }
+
+    // The drawn GUI elements at a screen point, leaving out the full-screen
+    // layers that only dim or catch touches.
+    static std::vector<std::string> DrawnAt(glm::vec2 p) {
+        std::vector<std::string> found;
+        for (engine::Graphic* g : engine::ActiveComponentsInScene<engine::Graphic>()) {
+            if (!g->enabled() || g->drawnColor().a <= 0.02f) continue;
+            const engine::Rect r = RectOf(g->gameObject());
+            if (!r.Contains(p.x, p.y)) continue;
+            if (r.width >= engine::Screen::width() && r.height >= engine::Screen::height()) continue;
+            found.push_back(g->gameObject()->name);
+        }
+        return found;
+    }
+};
+
+TEST_P(PortraitShapesTest, EveryBonusLightPlaceIsInSightUncoveredAndCollectedByATap) {
+    OpenTab(UIManager::BottomTab::Home);
+    ASSERT_TRUE(UIManager::instance->EnergyButton()->activeInHierarchy());
+    auto inputs = engine::ActiveComponentsInScene<BackgroundButton>();
+    ASSERT_EQ(inputs.size(), 1u);
+    BackgroundButton* input = inputs[0];
+    input->warningTimer = 1000.0f;  // only the lights placed here
+    const float margin = 0.04f * static_cast<float>(width);
+    for (std::size_t a = 0; a < input->warningLightAnchors.size(); ++a)
+        for (float x : {-1.0f, 0.0f})
+            for (float y : {-1.0f, 0.0f}) {
+                const std::string where = Shape() + " place " + std::to_string(a) + " offset (" +
+                                          std::to_string(static_cast<int>(x)) + ", " +
+                                          std::to_string(static_cast<int>(y)) + ")";
+                // As the countdown places a light.
+                engine::GameObject* light =
+                    engine::Instantiate(input->warningLightPrefab.Get(), input->warningLightAnchors[a].Get());
+                light->SetActive(true);
+                light->transform.localPosition = {x, y, 0.0f};
+                host->Step();
+                const glm::vec2 p = OnScreen(light->transform.position());
+                EXPECT_TRUE(p.x > margin && p.x < width - margin && p.y > margin && p.y < height - margin)
+                    << where << " shows at " << p.x << ", " << p.y;
+                engine::GameObject* hit = engine::EventSystem::current->Raycast(p);
+                EXPECT_TRUE(hit == nullptr || hit == engine::EventSystem::current->background.Get())
+                    << where << " is under " << hit->name;
+                const auto drawn = DrawnAt(p);
+                EXPECT_TRUE(drawn.empty()) << where << " is behind " << drawn.front();
+
+                const int gold = PersistentDict::GetInt("gold");
+                const engine::BigInt money = MoneyManager::instance->GetMoney();
+                host->Tap(p.x, p.y);
+                EXPECT_TRUE(PersistentDict::GetInt("gold") > gold || MoneyManager::instance->GetMoney() > money)
+                    << where << " paid nothing";
+                EXPECT_FALSE(light->GetComponent<engine::BoxCollider>()->enabled()) << where << " is still lit";
+                host->Run(2.5f);  // gone before the next
+            }
+}
+
+TEST_P(PortraitShapesTest, EveryCrafterStationShowsWholeInTheCraftingView) {
+    OpenTab(UIManager::BottomTab::Crafting);
+    // Between the top bar and the slot buttons.
+    const float top = RectOf(engine::World::Get().Find("Canvas/Screens/TopSafeArea/TopBar")).y;
+    float bottom = 0.0f;
+    for (const auto& button : CraftingManager::instance->craftingButtons)
+        bottom = std::max(bottom, RectOf(button->gameObject()).yMax());
+    for (CraftingRack* station : engine::ActiveComponentsInScene<CraftingRack>()) {
+        const auto* box = station->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        // The plate on top of the column (the station's origin) and the arms
+        // and model above it, up to the top of its collider.
+        for (float cx : {-0.5f, 0.5f})
+            for (float cz : {-0.5f, 0.5f})
+                for (float cy : {0.0f, box->center.y + box->size.y * 0.5f}) {
+                    const glm::vec3 local(box->size.x * cx, cy, box->size.z * cz);
+                    const glm::vec2 p = OnScreen(station->transform().TransformPoint(local));
+                    EXPECT_TRUE(p.x >= 0.0f && p.x <= width && p.y >= bottom && p.y <= top)
+                        << Shape() << " station " << station->craftingIndex << " reaches " << p.x << ", " << p.y;
+                }
+    }
+}
+
+TEST_P(PortraitShapesTest, TheMultiplierCoversNoRackStationOrControl) {
+    UIManager* ui = UIManager::instance;
+    // Where the room's tappable things show: the racks on Home, the stations
+    // on the Crafting tab, each as the screen box of its collider.
+    auto boxesOf = [&](auto components) {
+        std::vector<engine::Rect> boxes;
+        for (auto* c : components) {
+            const auto* box = c->template GetComponent<engine::BoxCollider>();
+            if (!box) continue;
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (float cx : {-0.5f, 0.5f})
+                for (float cy : {-0.5f, 0.5f})
+                    for (float cz : {-0.5f, 0.5f}) {
+                        const glm::vec3 local = box->center + box->size * glm::vec3(cx, cy, cz);
+                        const glm::vec2 p = OnScreen(c->transform().TransformPoint(local));
+                        lo = glm::min(lo, p);
+                        hi = glm::max(hi, p);
+                    }
+            boxes.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        }
+        return boxes;
+    };
+    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    };
+    CraftingManager* crafter = CraftingManager::instance;
+    for (auto tab : {UIManager::BottomTab::Home, UIManager::BottomTab::Crafting}) {
+        OpenTab(tab);
+        ui->currentEnergyMultiplier = 2.0f;
+        host->Step();
+        ui->currentEnergyMultiplier = 2.0f;
+        host->Step();
+        ASSERT_TRUE(ui->energyMultiplierObject->activeInHierarchy()) << Shape();
+        const engine::Rect label = RectOf(ui->energyMultiplierObject.Get());
+        const bool home = tab == UIManager::BottomTab::Home;
+        std::vector<engine::Rect> covered = home ? boxesOf(engine::ActiveComponentsInScene<InspectionRack>())
+                                                 : boxesOf(engine::ActiveComponentsInScene<CraftingRack>());
+        ASSERT_FALSE(covered.empty());
+        if (home) {
+            covered.push_back(RectOf(ui->EnergyButton()));
+            // The squares in which bonus lights come up.
+            for (const auto& place : engine::ActiveComponentsInScene<BackgroundButton>().at(0)->warningLightAnchors) {
+                const glm::vec2 hi = OnScreen(place->transform.position());
+                const glm::vec2 lo = OnScreen(place->transform.TransformPoint({-1.0f, -1.0f, 0.0f}));
+                covered.push_back({lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+            }
+        }
+        for (auto* control : {crafter->collectCraftButton.Get(), crafter->findCraftButton.Get()})
+            if (!home && control) covered.push_back(RectOf(control));
+        for (const auto& button : crafter->craftingButtons)
+            if (!home) covered.push_back(RectOf(button->gameObject()));
+        covered.push_back(RectOf(engine::World::Get().Find("Canvas/Screens/TopSafeArea/TopBar")));
+        for (std::size_t i = 0; i < covered.size(); ++i)
+            EXPECT_FALSE(overlap(label, covered[i]))
+                << Shape() << (home ? " Home" : " Crafting") << ": the multiplier covers thing " << i << " at "
+                << covered[i].x << ", " << covered[i].y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(From9x16To9x21, PortraitShapesTest, ::testing::Values(1920, 2160, 2340, 2400, 2520),
+                         [](const auto& info) { return "Height" + std::to_string(info.param); });
+
+}  // namespace
