@@ -176,6 +176,9 @@ void BuildGameScene() {
     Models::AttachTemplates(*catalogue, templates);
 
     GameObject* managers = GameObject::Create("Managers");
+    // The language is chosen first: the research list translates its tier
+    // headers once, while it is created.
+    auto* languages = Manager<LanguageDetector>(managers, "LanguageDetector");
     auto* player = Manager<PlayerData>(managers, "PlayerData");
     auto* guard = Manager<CheatDetection>(managers, "CheatDetection");
     auto* money = Manager<MoneyManager>(managers, "MoneyManager");
@@ -189,7 +192,6 @@ void BuildGameScene() {
     Manager<ReviewRequester>(managers, "ReviewRequester");
     auto* feedback = Manager<FeedbackManager>(managers, "FeedbackManager");
     auto* screenshots = Manager<ScreenshotCapture>(managers, "ScreenshotCapture");
-    auto* languages = Manager<LanguageDetector>(managers, "LanguageDetector");
     Sounds::AddSoundManager(managers);
     rig->equipmentCatalog = catalogue;
     research->equipmentCatalog = catalogue;
