@@ -238,6 +238,8 @@ void BuildGameScene() {
     BuildTutorial(canvas, babysitter);
     // The clock-rollback screen covers everything, the tutorial included.
     BuildRollbackScreen(canvas, guard);
+    // The desktop's stand-in ad covers even that while it plays.
+    BuildAdPlayingPanel(canvas);
     // The loading cover hides all of it while the screens warm up.
     Require("Canvas/Loading")->SetSiblingIndex(canvas->childCount() - 1);
 }

@@ -20,7 +20,9 @@
 #include "platform/gui/Sprite.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
+#include "services/AdButtonReadyToggle.h"
 #include "text/TextTranslator.h"
+#include "ui/AdPlayingPanel.h"
 #include "ui/EnergyButton.h"
 #include "ui/TopButtonsLayout.h"
 #include "ui/UIManager.h"
@@ -424,7 +426,8 @@ void BuildPopups(GameObject* canvas, UIManager* ui, const Sprites& s) {
     GameObject* boost = Popup("Boost", popups, "BOOST", "Watch a video to double your energy multiplier for 30 minutes.",
                               820, s, [] { UIManager::instance->CloseBoostUI(); });
     TextButton("Watch", boost->GetChild(0), {0, -120}, {560, 140}, "WATCH", kAdOrange, s,
-               [] { UIManager::instance->ActivateBoostUI(); });
+               [] { UIManager::instance->ActivateBoostUI(); })
+        ->AddComponent<AdButtonReadyToggle>();
     ui->boostScreen = boost;
 
     GameObject* gold = Popup("FreeGold", popups, "FREE GOLD", "Watch a video to get free gold!", 900, s,
@@ -433,7 +436,8 @@ void BuildPopups(GameObject* canvas, UIManager* ui, const Sprites& s) {
     Paint(Box("Icon", amount, {-150, 0}, {110, 110}), kGold, s.disc)->raycastTarget = false;
     ui->freeGoldQuantityText = Label(Box("Value", amount, {60, 0}, {300, 130}), "50", 96, kGold, true, false);
     TextButton("Watch", gold->GetChild(0), {0, -200}, {560, 140}, "WATCH", kAdOrange, s,
-               [] { UIManager::instance->ActivateFreeGold(); });
+               [] { UIManager::instance->ActivateFreeGold(); })
+        ->AddComponent<AdButtonReadyToggle>();
     ui->freeGoldScreen = gold;
 }
 
@@ -446,6 +450,24 @@ void BuildLoading(GameObject* canvas, UIManager* ui, const Sprites& s) {
 }
 
 }  // namespace
+
+GameObject* BuildAdPlayingPanel(GameObject* parent) {
+    using panel_kit::Caption;
+    using panel_kit::Panel;
+    GameObject* holder = Fill("AdPlaying", parent);
+    auto* shower = holder->AddComponent<AdPlayingPanel>();
+    GameObject* cover = Fill("Cover", holder);
+    Panel(cover, Color::FromBytes(4, 5, 8, 240));  // swallows every tap while the ad plays
+    Caption(Box("Title", cover, {0.0f, 260.0f}, {900.0f, 130.0f}), "AD PLAYING", 76, Color::white(),
+            engine::FontStyle::Bold);
+    shower->countdownText = Caption(Box("Countdown", cover, {0.0f, 20.0f}, {400.0f, 300.0f}), "2", 220, panel_kit::kGold,
+                                    engine::FontStyle::Bold, false);
+    Caption(Box("Message", cover, {0.0f, -220.0f}, {900.0f, 120.0f}), "Your reward comes when the video ends.", 40,
+            panel_kit::kMuted);
+    cover->SetActive(false);
+    shower->panel = cover;
+    return holder;
+}
 
 GameObject* BuildScreens(UIManager* ui) {
     const Sprites sprites;

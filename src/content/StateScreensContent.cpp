@@ -8,6 +8,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
+#include "services/AdButtonReadyToggle.h"
 #include "state/CheatDetection.h"
 #include "state/PlayerData.h"
 #include "text/TextTranslator.h"
@@ -98,7 +99,7 @@ GameObject* BuildWelcomeBackScreen(GameObject* parent, PlayerData* player) {
     });
     TranslatedButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAdOrange, [owner] {
         if (owner) owner->DoubleWelcomeBackReward();
-    });
+    })->AddComponent<AdButtonReadyToggle>();
 
     if (player) player->welcomeBackScreen = screen;
     return screen;
