@@ -13,7 +13,9 @@
 #include "services/FeedbackManager.h"
 #include "state/PlayerData.h"
 #include "ui/ButtonSound.h"
+#include "ui/LanguageButton.h"
 #include "ui/LanguageDetector.h"
+#include "ui/SoundToggle.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -39,9 +41,26 @@ const Language kLanguages[] = {
 };
 
 // A gold heading at the left of the panel, `y` below its top.
-void Heading(GameObject* panel, const char* name, const char* key, float y) {
-    Caption(Box(name, panel, {60.0f, -y}, {720.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,
+void Heading(GameObject* panel, const char* name, const char* key, float y, float width = 720.0f) {
+    Caption(Box(name, panel, {60.0f, -y}, {width, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,
             engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+}
+
+// "Sound" with an ON / OFF switch at the right of the same row.
+void BuildSoundRow(GameObject* panel, float y) {
+    Heading(panel, "SoundTitle", "Sound", y + 15.0f, 480.0f);
+    GameObject* button = Box("Sound", panel, {-60.0f, -y}, {320.0f, 110.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
+    auto* toggle = button->AddComponent<SoundToggle>();
+    toggle->face = Card(button, kAction);
+    toggle->onColor = kAction;
+    toggle->offColor = kQuiet;
+    Clickable(button, [self = Ref<SoundToggle>(toggle)] {
+        if (self) self->Toggle();
+    });
+    button->AddComponent<ButtonSound>();
+    // Its words follow the state, so the toggle sets them rather than a translator.
+    toggle->stateText = Caption(Box("Label", button, {0.0f, 0.0f}, {280.0f, 90.0f}), "ON", 46, Color::white(),
+                                engine::FontStyle::Bold, false);
 }
 
 void BuildLanguageList(GameObject* panel, float y, LanguageDetector* languages) {
@@ -52,7 +71,11 @@ void BuildLanguageList(GameObject* panel, float y, LanguageDetector* languages) 
     for (const Language& l : kLanguages) {
         const glm::vec2 at{i % 2 == 0 ? -218.0f : 218.0f, -62.0f - 124.0f * static_cast<float>(i / 2)};
         GameObject* button = Box(l.name, grid, at, {420.0f, 104.0f}, Top());
-        Card(button, kCardInset);
+        auto* mark = button->AddComponent<LanguageButton>();
+        mark->language = l.name;
+        mark->face = Card(button, kCardInset);
+        mark->normalColor = kCardInset;
+        mark->currentColor = kAction;
         button->AddComponent<engine::Button>()->onClick.AddPersistentListener(
             [detector, language = std::string(l.name)] {
                 if (detector) detector->SetLanguage(language);
@@ -139,6 +162,8 @@ GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages
                    if (owner) owner->OpenFeedback();
                },
                Top());
+
+    BuildSoundRow(panel, feedbackTop + 360.0f);
 
     if (player) BuildDebugPanel(panel, player);
 
