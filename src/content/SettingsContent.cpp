@@ -59,7 +59,7 @@ void BuildSoundRow(GameObject* panel, float y) {
     });
     button->AddComponent<ButtonSound>();
     // Its words follow the state, so the toggle sets them rather than a translator.
-    toggle->stateText = Caption(Box("Label", button, {0.0f, 0.0f}, {280.0f, 90.0f}), "ON", 46, Color::white(),
+    toggle->stateText = Caption(Box("Label", button, {0.0f, 0.0f}, {280.0f, 90.0f}), "", 46, Color::white(),
                                 engine::FontStyle::Bold, false);
 }
 
