@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <initializer_list>
@@ -58,6 +59,7 @@ public:
         bool blank = s.find_first_not_of(" \t\r\n") == std::string::npos;
         if (blank && optional) return s;
         if (!CatalogueNumber::IsWellFormed(s)) Fail(Field(key), "not a number");
+        if (const std::string problem = CatalogueNumber::Problem(s); !problem.empty()) Fail(Field(key), problem);
         return s;
     }
     int Int(const char* key, const int* fallback = nullptr) {
@@ -66,11 +68,21 @@ public:
         if (!IsInt32(*v)) Fail(Field(key), "expected a whole number");
         return v->get<int>();
     }
+    int NonNegativeInt(const char* key) {
+        const int value = Int(key);
+        if (value < 0) Fail(Field(key), "negative");
+        return value;
+    }
     double Real(const char* key, double fallback) {
         const json* v = Find(key, true);
         if (!v) return fallback;
         if (!v->is_number() || !std::isfinite(v->get<double>())) Fail(Field(key), "expected a number");
         return v->get<double>();
+    }
+    double NonNegativeReal(const char* key, double fallback) {
+        const double value = Real(key, fallback);
+        if (value < 0.0) Fail(Field(key), "negative");
+        return value;
     }
     bool Bool(const char* key, bool fallback) {
         const json* v = Find(key, true);
@@ -134,7 +146,7 @@ std::shared_ptr<engine::Sprite> Picture(const Entry& e, const std::string& iconN
 // The fields every rack item has; ends the entry, so anything not read is unknown.
 void ReadCommon(Entry& e, EquipmentType& item) {
     item.cost = e.Number("cost");
-    item.craftingTime = e.Int("craftingTime");
+    item.craftingTime = e.NonNegativeInt("craftingTime");
     item.iconName = e.Name("icon", true);
     item.icon = Picture(e, item.iconName);
     item.prefabId = e.Name("prefab", true);
@@ -214,7 +226,7 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         u.effectPerLevel = e.Real("effectPerLevel", 0.0);
         u.secondaryEffectPerLevel = e.Real("secondaryEffectPerLevel", 0.0);
         u.baseCost = e.Number("baseCost", true);
-        u.costLevelExponent = e.Real("costLevelExponent", 0.0);
+        u.costLevelExponent = e.NonNegativeReal("costLevelExponent", 0.0);
         u.maxQuantity = e.Int("maxQuantity", &ten);
         u.tier = e.Int("tier", &one);
         u.iconName = e.Name("icon", true);
@@ -228,6 +240,12 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
             Fail(e.Field("tier"), "lower than the entry before it");
         if (static_cast<std::size_t>(u.tier) > catalogue->upgradesPerTier.size())
             Fail(e.Field("tier"), "no upgradesPerTier entry for tier " + std::to_string(u.tier));
+        // The price shown at the highest level is the largest one.
+        const double topDigits = CatalogueNumber::Log10(CatalogueNumber::ToBigInt(u.baseCost)) +
+                                 std::max(0, u.maxQuantity) * std::log10(u.costLevelExponent);
+        if (topDigits >= CatalogueNumber::kMaxDigits)
+            Fail(e.Field("costLevelExponent"), "makes the price at level " + std::to_string(u.maxQuantity) +
+                                                   " larger than 10^" + std::to_string(CatalogueNumber::kMaxDigits));
         catalogue->upgrades.push_back(std::move(u));
     }
     top.RejectUnknown();
