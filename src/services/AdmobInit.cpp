@@ -79,6 +79,7 @@ void AdmobInit::ShowRewardedAd(RewardEvent adWatched, bool isBoost) {
     else if (ready2) ad = _rewardedAd2;
     else return;
     adShowing_ = true;
+    const int show = ++lastShow_;
     engine::Ref<AdmobInit> self(this);
     // The event is raised at most once, whatever the network reports.
     auto paid = std::make_shared<bool>(false);
@@ -88,8 +89,9 @@ void AdmobInit::ShowRewardedAd(RewardEvent adWatched, bool isBoost) {
             if (!self || std::exchange(*paid, true)) return;
             self->OnRewardEarned(adWatched);
         },
-        [self] {
-            if (self) self->adShowing_ = false;
+        [self, show] {
+            // A late close of an earlier ad leaves the one on screen alone.
+            if (self && self->lastShow_ == show) self->adShowing_ = false;
         });
 }
 

@@ -51,4 +51,5 @@ private:
     engine::RewardedAdPtr& Field(int unit) { return unit == 1 ? _rewardedAd1 : _rewardedAd2; }
 
     bool adShowing_ = false;
+    int lastShow_ = 0;  // counts the shows, so each close knows whether it is the latest
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -107,11 +108,11 @@ Pending<HttpResult> CurlHttp::Get(const std::string& url, float timeoutSeconds) 
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(mutex_);
     JoinFinished();
-    workers_.push_back({std::thread([pending, url, timeoutMs, cap = maxReplyBytes_, cancel = cancel_, finished]() mutable {
-                            pending.Complete(Perform(url, timeoutMs, cap, cancel.get()));
-                            finished->store(true);
-                        }),
-                        finished});
+    auto work = [pending, url, timeoutMs, cap = maxReplyBytes_, cancel = cancel_, finished]() mutable {
+        pending.Complete(Perform(url, timeoutMs, cap, cancel.get()));
+        finished->store(true);
+    };
+    workers_.push_back({std::thread(std::move(work)), finished});
     return pending;
 }
 
