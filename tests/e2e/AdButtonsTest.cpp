@@ -8,7 +8,7 @@
 
 #include "backend/headless/HeadlessHost.h"
 #include "backend/headless/ScriptedAds.h"
-#include "content/GameScene.h"
+#include "e2e/ShippedScene.h"
 #include "economy/MoneyManager.h"
 #include "platform/Ads.h"
 #include "platform/Prefs.h"
@@ -17,7 +17,6 @@
 #include "platform/scene/World.h"
 #include "state/PlayerData.h"
 #include "store/PersistentDict.h"
-#include "ui/Babysitter.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -33,9 +32,7 @@ struct AdButtonsTest : ::testing::Test {
     void TearDown() override { engine::Ads::SetService(nullptr); }
 
     void Start() {
-        host.Load(BuildGameScene);
-        host.Step(1.0f / 60.0f, 30);
-        PersistentDict::SetInt(Babysitter::STEP_KEY, 99, false);
+        e2e::StartPastTheTutorial(host);
     }
     // Opens the popups that hold the three buttons.
     static void OpenAll() {

@@ -7,6 +7,7 @@
 
 #include "backend/headless/HeadlessHost.h"
 #include "content/GameScene.h"
+#include "e2e/ShippedScene.h"
 #include "economy/EquipmentManager.h"
 #include "economy/UpgradesManager.h"
 #include "platform/Locale.h"
@@ -35,9 +36,7 @@ TEST(LanguageSceneTest, AFirstStartShowsTheResearchTierHeadersInTheDevicesLangua
 // The slot cards take their words when they are refreshed, not by themselves.
 TEST(LanguageSceneTest, ASwitchInSettingsRewritesTheSlotCards) {
     engine::HeadlessHost host;
-    host.Load(BuildGameScene);
-    host.Step(1.0f / 60.0f, 30);
-    PersistentDict::SetInt(Babysitter::STEP_KEY, 99, false);
+    e2e::StartPastTheTutorial(host);
     EquipmentManager* rig = EquipmentManager::instance;
     const std::string supply = rig->equipmentCatalog->powerSupplyTypes[0].powerSupplyName;
     auto shows = [](const engine::GameObject* root, const std::string& words) {

@@ -2,20 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "backend/headless/HeadlessHost.h"
-#include "content/GameScene.h"
+#include "e2e/ShippedScene.h"
 #include "economy/EquipmentManager.h"
 #include "platform/gui/ScrollRect.h"
-#include "store/PersistentDict.h"
-#include "ui/Babysitter.h"
 #include "ui/UIManager.h"
 
 namespace {
 
 TEST(UpgradeScreenSceneTest, AnUpgradeScreenOpensScrolledToTheTop) {
     engine::HeadlessHost host;
-    host.Load(BuildGameScene);
-    host.Step(1.0f / 60.0f, 30);
-    PersistentDict::SetInt(Babysitter::STEP_KEY, 99, false);
+    e2e::StartPastTheTutorial(host);
     EquipmentManager* rig = EquipmentManager::instance;
     UIManager::instance->SwitchTab(UIManager::BottomTab::Upgrade);
     UIManager::instance->SwitchUpgradeTab(1);
