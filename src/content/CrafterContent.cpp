@@ -66,7 +66,7 @@ GameObject* BuildSlotButtonTemplate(GameObject* parent) {
     GameObject* face = Box("Face", root, {0.0f, CraftingButton::RAISED_HEIGHT}, kFace);
     button->colorImage = Card(face, kSlotFace);
     Caption(Box("Number", face, {0.0f, 15.0f}, {120.0f, 90.0f}), "", 64, Color::white(), engine::FontStyle::Bold,
-            false);
+            panel_kit::Words::AsGiven);
     GameObject* bar = Bar("Bar", face, {0.0f, -50.0f}, {136.0f, 20.0f});
     button->craftingBarBackground = bar;
     button->craftingBar = bar->GetChild(0);
@@ -96,7 +96,7 @@ void BuildCraftPanel(GameObject* parent, CraftingManager* crafter) {
 
     GameObject* progress = Bar("Progress", parent, {0.0f, 70.0f}, {900.0f, 80.0f});
     Text* timeText = Caption(Box("TimeLeft", progress, {0.0f, 0.0f}, {860.0f, 70.0f}), "", 44, Color::white(),
-                             engine::FontStyle::Bold, false);
+                             engine::FontStyle::Bold, panel_kit::Words::AsGiven);
     GameObject* rush = panel_kit::PillButton("Rush", progress, {0.0f, -130.0f}, {520.0f, 120.0f}, "Finish now",
                                              panel_kit::kGoldDeep, [owner] {
                                                  if (owner) owner->GemRushCraft();
@@ -105,7 +105,7 @@ void BuildCraftPanel(GameObject* parent, CraftingManager* crafter) {
     RectTransform::Of(rush->GetChild(0))->sizeDelta = {300.0f, 100.0f};
     rush->GetChild(0)->transform.localPosition = {-90.0f, 0.0f, 0.0f};
     Text* price = Caption(Box("Price", rush, {120.0f, 0.0f}, {110.0f, 90.0f}), "", 52, Color::white(),
-                          engine::FontStyle::Bold, false, engine::TextAnchor::MiddleRight);
+                          engine::FontStyle::Bold, panel_kit::Words::AsGiven, engine::TextAnchor::MiddleRight);
     panel_kit::Coin(rush, {212.0f, 0.0f}, 56.0f);
 
     GameObject* collect = panel_kit::PillButton("Collect", parent, {0.0f, 20.0f}, {520.0f, 140.0f}, "Collect",

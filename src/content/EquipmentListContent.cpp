@@ -33,8 +33,8 @@ namespace {
 
 using panel_kit::Box;
 using panel_kit::Fill;
+using panel_kit::kAction;
 using panel_kit::kBackdrop;
-using panel_kit::kButtonBlue;
 using panel_kit::kDeepPanel;
 using panel_kit::kListCard;
 using panel_kit::kPaleText;
@@ -138,7 +138,7 @@ GameObject* BuildSlotCardTemplate(GameObject* cardParent, Kind kind) {
     Label(name, 40, engine::TextAnchor::MiddleLeft, Color::white(), engine::FontStyle::Bold);
     const std::vector<GameObject*> stats = StatRow(owned, kind, -300, -35);
     GameObject* state = Box("State", owned, {345, 0}, {230, 110});
-    Pressable(state, kButtonBlue);
+    Pressable(state, kAction);
     GameObject* stateLabel = Box("Label", state, {0, 0}, {210, 90});
     Label(stateLabel, 32, engine::TextAnchor::MiddleCenter, Color::white(), engine::FontStyle::Bold);
     GameObject* dot = Dot(state, {105, 45});
@@ -149,7 +149,7 @@ GameObject* BuildSlotCardTemplate(GameObject* cardParent, Kind kind) {
     Panel(Box("Outline", empty, {-400, 0}, {130, 130}), Color::FromBytes(255, 255, 255, 60))->sprite =
         CatalogueIcon::Paint(KindPicture(kind));
     GameObject* buy = Box("Buy", empty, {345, 0}, {230, 110});
-    Pressable(buy, kButtonBlue);
+    Pressable(buy, kAction);
     Caption(Box("Label", buy, {0, 0}, {210, 90}), "Buy", 36);
     GameObject* dot2 = Dot(buy, {105, 45});
 
@@ -185,7 +185,7 @@ GameObject* BuildUpgradeEntryTemplate(GameObject* parent, Kind kind) {
     Label(name, 40, engine::TextAnchor::MiddleLeft, Color::white(), engine::FontStyle::Bold);
     const std::vector<GameObject*> stats = StatRow(entry, kind, -300, -25);
     GameObject* buy = Box("Buy", entry, {335, -10}, {240, 150});
-    gate->button = Pressable(buy, kButtonBlue);
+    gate->button = Pressable(buy, kAction);
     GameObject* price = Box("Price", buy, {0, 28}, {220, 60});
     Label(price, 36, engine::TextAnchor::MiddleCenter, Color::white(), engine::FontStyle::Bold);
     GameObject* time = Box("Time", buy, {0, -38}, {220, 50});
@@ -228,7 +228,7 @@ UpgradeScreenParts BuildUpgradeScreen(GameObject* parent, Kind kind) {
     Panel(panel, kDeepPanel, true);
 
     GameObject* close = Box("Close", panel, {0, -680}, {400, 110});
-    Pressable(close, kButtonBlue)->onClick.AddPersistentListener([] {
+    Pressable(close, kAction)->onClick.AddPersistentListener([] {
         if (EquipmentManager::instance) EquipmentManager::instance->CloseUpgradeTabs();
     });
     Caption(Box("Label", close, {0, 0}, {380, 90}), "Close", 36);

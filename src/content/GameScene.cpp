@@ -105,26 +105,28 @@ void BuildTopBar(GameObject* screens, MoneyManager* money, EquipmentManager* rig
     GameObject* area = Fill("TopSafeArea", screens);
     area->AddComponent<TopSafeArea>();
     GameObject* bar = Box("TopBar", area, {24.0f, -24.0f}, {820.0f, 230.0f}, {0.0f, 1.0f}, {0.0f, 1.0f});
-    Card(bar, kCard);
+    Card(bar, kPanel);
     bar->AddComponent<engine::Button>()->onClick.AddPersistentListener([] {
         if (UIManager::instance) UIManager::instance->OpenUsageUI();
     });
     GameObject* coin = Box("Cash", bar, {70.0f, -62.0f}, {76.0f, 76.0f}, {0.0f, 1.0f});
     auto* disc = coin->AddComponent<engine::Image>();
     disc->sprite = DiscSprite();
-    disc->color = kCash;
+    disc->color = kMoney;
     disc->raycastTarget = false;
     money->moneyText = Caption(Box("Balance", bar, {130.0f, -62.0f}, {660.0f, 90.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}), "0",
-                               68, engine::Color::white(), engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
+                               68, engine::Color::white(), engine::FontStyle::Bold, Words::AsGiven,
+                               engine::TextAnchor::MiddleLeft);
     money->moneyRateText = Caption(Box("Rate", bar, {130.0f, -122.0f}, {660.0f, 50.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}),
-                                   "0/s", 38, kCash, engine::FontStyle::Normal, false, engine::TextAnchor::MiddleLeft);
+                                   "0/s", 38, kMoney, engine::FontStyle::Normal, Words::AsGiven,
+                                   engine::TextAnchor::MiddleLeft);
 
     const char* captions[] = {"GPU", "POWER", "COOLING"};
     engine::Ref<engine::Image>* fills[] = {&rig->gpuUsageBar, &rig->powerUsageBar, &rig->coolingUsageBar};
     for (int k = 0; k < 3; ++k) {
         const float x = 30.0f + 265.0f * static_cast<float>(k);
         Caption(Box(captions[k], bar, {x, -170.0f}, {245.0f, 36.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}), captions[k], 26,
-                kMuted, engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+                kPaleText, engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
         GameObject* track = Box("Usage", bar, {x, -204.0f}, {245.0f, 20.0f}, {0.0f, 1.0f}, {0.0f, 0.5f});
         Card(track, kCardInset)->raycastTarget = false;
         GameObject* fill = Fill("Fill", track);
@@ -191,6 +193,9 @@ void BuildGameScene() {
     Models::AttachTemplates(*catalogue, templates);
 
     GameObject* managers = GameObject::Create("Managers");
+    // The language is chosen first: the research list translates its tier
+    // headers once, while it is created.
+    auto* languages = Manager<LanguageDetector>(managers, "LanguageDetector");
     auto* player = Manager<PlayerData>(managers, "PlayerData");
     auto* guard = Manager<CheatDetection>(managers, "CheatDetection");
     auto* money = Manager<MoneyManager>(managers, "MoneyManager");
@@ -204,7 +209,6 @@ void BuildGameScene() {
     Manager<ReviewRequester>(managers, "ReviewRequester");
     auto* feedback = Manager<FeedbackManager>(managers, "FeedbackManager");
     auto* screenshots = Manager<ScreenshotCapture>(managers, "ScreenshotCapture");
-    auto* languages = Manager<LanguageDetector>(managers, "LanguageDetector");
     Sounds::AddSoundManager(managers);
     rig->equipmentCatalog = catalogue;
     research->equipmentCatalog = catalogue;
@@ -255,6 +259,8 @@ void BuildGameScene() {
     BuildTutorial(canvas, babysitter, TappedOpenPanels(rig, welcomeBack));
     // The clock-rollback screen covers everything, the tutorial included.
     BuildRollbackScreen(canvas, guard);
+    // The desktop's stand-in ad covers even that while it plays.
+    BuildAdPlayingPanel(canvas);
     // The loading cover hides all of it while the screens warm up.
     Require("Canvas/Loading")->SetSiblingIndex(canvas->childCount() - 1);
 }

@@ -20,7 +20,7 @@ using engine::RectTransform;
 namespace {
 
 using panel_kit::Box;
-using panel_kit::kButtonBlue;
+using panel_kit::kAction;
 using panel_kit::kDeepPanel;
 using panel_kit::kListCard;
 using panel_kit::kMoney;
@@ -52,10 +52,10 @@ void BuildItem(GameObject* parent) {
 
     // 0: the hold-to-repeat buy button with its label and its price.
     GameObject* buy = Box("Buy", item, {330, -40}, {260, 120});
-    auto* face = Panel(buy, kButtonBlue);
+    auto* face = Panel(buy, kAction);
     auto* button = buy->AddComponent<AutoClickButton>();
     button->image = face;
-    button->normalColor = kButtonBlue;
+    button->normalColor = kAction;
     button->pressedColor = Color::FromBytes(40, 105, 160);
     button->disabledColor = Color::FromBytes(90, 98, 112);
     Label(Box("Label", buy, {0, 28}, {240, 50}), 30, engine::TextAnchor::MiddleCenter, Color::white(),

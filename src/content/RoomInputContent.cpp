@@ -35,7 +35,6 @@ namespace {
 constexpr int kPopupLayerOrder = 50;
 
 const Color kLamp = Color::FromBytes(255, 70, 50);
-const Color kGold = Color::FromBytes(245, 196, 50);
 
 // A coin of `color` with a darker rim. The colour lives in the pixels: the
 // popup paints its icon white while it fades.
@@ -148,5 +147,5 @@ void BuildAmountPopups(GameObject* templates, UIManager* ui) {
     layer->AddComponent<engine::Canvas>()->sortingOrder = kPopupLayerOrder;
     ui->cashShowerParent = layer;
     ui->cashShowerPrefab = BuildPopup("CashPopup", templates, panel_kit::kMoney, Color::white());
-    ui->goldShowerPrefab = BuildPopup("GoldPopup", templates, kGold, Color::white());
+    ui->goldShowerPrefab = BuildPopup("GoldPopup", templates, panel_kit::kGold, Color::white());
 }

@@ -34,5 +34,11 @@ class UIManager;
 //                                        (buttons Panel/Close, Panel/Watch)
 //   Canvas/Loading                       the loading cover, last so it is on top
 //
+// The watch buttons of Boost and FreeGold carry an AdButtonReadyToggle.
 // The event system, the room and the managers are the caller's.
 engine::GameObject* BuildScreens(UIManager* ui);
+
+// "AdPlaying" under `parent`: an AdPlayingPanel whose "Cover" hides the whole
+// screen while the desktop's stand-in ad plays, with "Cover/Countdown" the
+// seconds left. Build it over everything the player could tap.
+engine::GameObject* BuildAdPlayingPanel(engine::GameObject* parent);

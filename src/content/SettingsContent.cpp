@@ -13,7 +13,9 @@
 #include "services/FeedbackManager.h"
 #include "state/PlayerData.h"
 #include "ui/ButtonSound.h"
+#include "ui/LanguageButton.h"
 #include "ui/LanguageDetector.h"
+#include "ui/SoundToggle.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -39,9 +41,26 @@ const Language kLanguages[] = {
 };
 
 // A gold heading at the left of the panel, `y` below its top.
-void Heading(GameObject* panel, const char* name, const char* key, float y) {
-    Caption(Box(name, panel, {60.0f, -y}, {720.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,
-            engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+void Heading(GameObject* panel, const char* name, const char* key, float y, float width = 720.0f) {
+    Caption(Box(name, panel, {60.0f, -y}, {width, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,
+            engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
+}
+
+// "Sound" with an ON / OFF switch at the right of the same row.
+void BuildSoundRow(GameObject* panel, float y) {
+    Heading(panel, "SoundTitle", "Sound", y + 15.0f, 480.0f);
+    GameObject* button = Box("Sound", panel, {-60.0f, -y}, {320.0f, 110.0f}, {1.0f, 1.0f}, {1.0f, 1.0f});
+    auto* toggle = button->AddComponent<SoundToggle>();
+    toggle->face = Card(button, kAction);
+    toggle->onColor = kAction;
+    toggle->offColor = kQuiet;
+    Clickable(button, [self = Ref<SoundToggle>(toggle)] {
+        if (self) self->Toggle();
+    });
+    button->AddComponent<ButtonSound>();
+    // Its words follow the state, so the toggle sets them rather than a translator.
+    toggle->stateText = Caption(Box("Label", button, {0.0f, 0.0f}, {280.0f, 90.0f}), "", 46, Color::white(),
+                                engine::FontStyle::Bold, Words::AsGiven);
 }
 
 void BuildLanguageList(GameObject* panel, float y, LanguageDetector* languages) {
@@ -52,14 +71,18 @@ void BuildLanguageList(GameObject* panel, float y, LanguageDetector* languages) 
     for (const Language& l : kLanguages) {
         const glm::vec2 at{i % 2 == 0 ? -218.0f : 218.0f, -62.0f - 124.0f * static_cast<float>(i / 2)};
         GameObject* button = Box(l.name, grid, at, {420.0f, 104.0f}, Top());
-        Card(button, kCardInset);
+        auto* mark = button->AddComponent<LanguageButton>();
+        mark->language = l.name;
+        mark->face = Card(button, kCardInset);
+        mark->normalColor = kCardInset;
+        mark->currentColor = kAction;
         button->AddComponent<engine::Button>()->onClick.AddPersistentListener(
             [detector, language = std::string(l.name)] {
                 if (detector) detector->SetLanguage(language);
             });
         button->AddComponent<ButtonSound>();
         Text* label = Caption(Box("Label", button, {0.0f, 0.0f}, {380.0f, 90.0f}), l.native, 44, Color::white(),
-                              engine::FontStyle::Normal, false);
+                              engine::FontStyle::Normal, Words::AsGiven);
         label->language = l.name;  // drawn in its own script whatever the game's language
         ++i;
     }
@@ -73,7 +96,7 @@ GameObject* BuildFeedbackPopup(GameObject* parent, FeedbackManager* feedback) {
     Caption(Box("Title", panel, {0.0f, -40.0f}, {880.0f, 100.0f}, Top(), Top()), "Feedback", 64, kGold,
             engine::FontStyle::Bold);
     Caption(Box("Message", panel, {0.0f, -150.0f}, {880.0f, 110.0f}, Top(), Top()),
-            "Ideas, bugs or kind words? Tell us what you think of the game!", 38, kMuted);
+            "Ideas, bugs or kind words? Tell us what you think of the game!", 38, kPaleText);
 
     GameObject* box = Box("Input", panel, {0.0f, -290.0f}, {880.0f, 640.0f}, Top(), Top());
     Card(box, kCardInset);
@@ -88,7 +111,7 @@ GameObject* BuildFeedbackPopup(GameObject* parent, FeedbackManager* feedback) {
     typed->raycastTarget = false;
     input->textComponent = typed;
     Text* hint = Caption(Box("Placeholder", box, {0.0f, 0.0f}, {820.0f, 580.0f}), "Type your message here...", 40,
-                         kMuted, engine::FontStyle::Italic, true, engine::TextAnchor::UpperLeft);
+                         kPaleText, engine::FontStyle::Italic, Words::Translated, engine::TextAnchor::UpperLeft);
     input->placeholder = hint;
 
     PillButton("Cancel", panel, {-225.0f, 70.0f}, {400.0f, 130.0f}, "Cancel", kQuiet,
@@ -131,7 +154,7 @@ GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages
     Heading(panel, "FeedbackTitle", "Feedback", feedbackTop);
     Caption(Box("FeedbackMessage", panel, {60.0f, -(feedbackTop + 90.0f)}, {860.0f, 70.0f}, {0.0f, 1.0f},
                 {0.0f, 1.0f}),
-            "Help us make the game better.", 38, kMuted, engine::FontStyle::Normal, true,
+            "Help us make the game better.", 38, kPaleText, engine::FontStyle::Normal, Words::Translated,
             engine::TextAnchor::MiddleLeft);
     const Ref<FeedbackManager> owner(feedback);
     PillButton("SendFeedback", panel, {0.0f, -(feedbackTop + 190.0f)}, {860.0f, 130.0f}, "Send feedback", kAction,
@@ -139,6 +162,8 @@ GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages
                    if (owner) owner->OpenFeedback();
                },
                Top());
+
+    BuildSoundRow(panel, feedbackTop + 360.0f);
 
     if (player) BuildDebugPanel(panel, player);
 
@@ -150,7 +175,7 @@ GameObject* BuildSettingsButton(GameObject* parent, GameObject* settings, float 
     GameObject* button = Box("SettingsButton", parent, {x, y}, {140.0f, 140.0f}, {1.0f, 1.0f});
     auto* disc = button->AddComponent<Image>();
     disc->sprite = DiscSprite();
-    disc->color = kCard;
+    disc->color = kPanel;
     const Ref<GameObject> target(settings);
     button->AddComponent<engine::Button>()->onClick.AddPersistentListener([target] {
         if (target) target->SetActive(true);

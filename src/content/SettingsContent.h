@@ -14,8 +14,9 @@ class PlayerData;
 //               are fourteen buttons, each labelled with the language's own
 //               name in its own script and calling
 //               LanguageDetector::SetLanguage with the table's name ("German",
-//               "Japanese"...); "Panel/SendFeedback" calls
-//               FeedbackManager::OpenFeedback. With `player`, "Panel/DebugPanel"
+//               "Japanese"...), the current one marked; "Panel/SendFeedback"
+//               calls FeedbackManager::OpenFeedback; "Panel/Sound" mutes and
+//               unmutes (a SoundToggle) and shows the state. With `player`, "Panel/DebugPanel"
 //               holds PlayerData's four debug buttons (BuildDebugPanel); it is
 //               a developer tool and stays hidden: nothing in the game shows it.
 //   "Feedback"  the feedback popup, set as FeedbackManager::feedbackUI: a

@@ -28,7 +28,7 @@ constexpr int kCashPacks = 6;
 // A section card whose top edge lies `y` units below the top of `content`.
 GameObject* Section(const char* name, GameObject* content, float y, float height) {
     GameObject* section = Box(name, content, {0.0f, -y}, {kWidth, height}, Top(), Top());
-    Card(section, kCard);
+    Card(section, kPanel);
     return section;
 }
 
@@ -36,18 +36,18 @@ GameObject* Section(const char* name, GameObject* content, float y, float height
 void SectionTitle(GameObject* section, const char* key, const char* subtitle) {
     // Clear of the gold balance at the section's top right.
     Caption(Box("Title", section, {40.0f, -30.0f}, {500.0f, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 56, kGold,
-            engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+            engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
     // Tall enough for a second line: the longest translations take one
     // rather than shrinking past readable.
     Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 76.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
-            subtitle, 36, kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
+            subtitle, 36, kPaleText, engine::FontStyle::Normal, Words::Translated, engine::TextAnchor::MiddleLeft);
 }
 
 // A coin followed by a gold number, right-aligned against `right`.
 Text* GoldAmount(GameObject* parent, glm::vec2 right, float height, int fontSize) {
     GameObject* row = Box("GoldAmount", parent, right, {420.0f, height}, {1.0f, 1.0f}, {1.0f, 1.0f});
     Text* amount = Caption(Box("Amount", row, {0.0f, 0.0f}, {330.0f, height}, {1.0f, 0.5f}, {1.0f, 0.5f}), "0",
-                           fontSize, kGold, engine::FontStyle::Bold, false, engine::TextAnchor::MiddleRight);
+                           fontSize, kGold, engine::FontStyle::Bold, Words::AsGiven, engine::TextAnchor::MiddleRight);
     Coin(row, {-360.0f + 210.0f, 0.0f}, height * 0.8f);
     return amount;
 }
@@ -55,7 +55,7 @@ Text* GoldAmount(GameObject* parent, glm::vec2 right, float height, int fontSize
 Text* BuildBalance(GameObject* content, float y) {
     GameObject* balance = Section("Balance", content, y, 240.0f);
     Caption(Box("Title", balance, {40.0f, 0.0f}, {480.0f, 120.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}), "Your gold", 52,
-            Color::white(), engine::FontStyle::Bold, true, engine::TextAnchor::MiddleLeft);
+            Color::white(), engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
     return GoldAmount(balance, {-40.0f, -60.0f}, 120.0f, 72);
 }
 
@@ -71,14 +71,15 @@ void BuildCashPack(GameObject* section, int index, glm::vec2 position, ShopManag
         const float offset = static_cast<float>(stack);
         GameObject* behind = Box("Stack", pack, {14.0f * offset, -30.0f + 10.0f * offset}, {200.0f, 110.0f}, Top(),
                                  Top());
-        Card(behind, Color::Lerp(kCash, kCardInset, 0.28f * offset))->raycastTarget = false;
+        Card(behind, Color::Lerp(kMoney, kCardInset, 0.28f * offset))->raycastTarget = false;
     }
     GameObject* note = Box("Note", pack, {0.0f, -30.0f}, {200.0f, 110.0f}, Top(), Top());
-    Card(note, kCash)->raycastTarget = false;
-    Caption(Box("Sign", note, {0.0f, 0.0f}, {180.0f, 100.0f}), "$", 70, kCardInset, engine::FontStyle::Bold, false);
+    Card(note, kMoney)->raycastTarget = false;
+    Caption(Box("Sign", note, {0.0f, 0.0f}, {180.0f, 100.0f}), "$", 70, kCardInset, engine::FontStyle::Bold,
+            Words::AsGiven);
 
-    Text* amount = Caption(Box("Amount", pack, {0.0f, -158.0f}, {410.0f, 80.0f}, Top(), Top()), "", 58, kCash,
-                           engine::FontStyle::Bold, false);
+    Text* amount = Caption(Box("Amount", pack, {0.0f, -158.0f}, {410.0f, 80.0f}, Top(), Top()), "", 58, kMoney,
+                           engine::FontStyle::Bold, Words::AsGiven);
     if (shop) shop->cashShopMoneyTexts.emplace_back(amount);
 
     const Ref<ShopManager> owner(shop);
@@ -88,7 +89,7 @@ void BuildCashPack(GameObject* section, int index, glm::vec2 position, ShopManag
         if (owner) owner->BuyCash(index);
     });
     Caption(Box("Price", buy, {30.0f, 0.0f}, {200.0f, 90.0f}), std::to_string(ShopManager::GetCashPrice(index)), 52,
-            Color::white(), engine::FontStyle::Bold, false);
+            Color::white(), engine::FontStyle::Bold, Words::AsGiven);
     Coin(buy, {-75.0f, 0.0f}, 60.0f);
 }
 
@@ -105,19 +106,19 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
         Image* shell = place->AddComponent<Image>();
         shell->type = Image::Type::Sliced;
         shell->raycastTarget = false;
-        Box("Cap", place, {0.0f, 0.0f}, {44.0f, 16.0f}, Top(), {0.5f, 0.0f})->AddComponent<Image>()->color = kMuted;
+        Box("Cap", place, {0.0f, 0.0f}, {44.0f, 16.0f}, Top(), {0.5f, 0.0f})->AddComponent<Image>()->color = kPaleText;
     }
 
     GameObject* track = Box("BarTrack", section, {0.0f, -400.0f}, {920.0f, 28.0f}, Top(), Top());
     Card(track, kCardInset)->raycastTarget = false;
     // Scaled along x from its left end by the owned share of six.
     GameObject* bar = Box("Bar", track, {0.0f, 0.0f}, {920.0f, 28.0f}, {0.0f, 0.5f}, {0.0f, 0.5f});
-    Card(bar, kCash)->raycastTarget = false;
+    Card(bar, kMoney)->raycastTarget = false;
 
     Caption(Box("IdleLabel", section, {40.0f, 50.0f}, {270.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "Idle time:", 42,
-            kMuted, engine::FontStyle::Normal, true, engine::TextAnchor::MiddleLeft);
+            kPaleText, engine::FontStyle::Normal, Words::Translated, engine::TextAnchor::MiddleLeft);
     Text* cap = Caption(Box("IdleTime", section, {330.0f, 50.0f}, {220.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "", 50,
-                        Color::white(), engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
+                        Color::white(), engine::FontStyle::Bold, Words::AsGiven, engine::TextAnchor::MiddleLeft);
 
     GameObject* buy = Box("BuyBattery", section, {-40.0f, 40.0f}, {400.0f, 120.0f}, {1.0f, 0.0f}, {1.0f, 0.0f});
     Card(buy, kAction);
@@ -129,7 +130,7 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
     Caption(Box("Label", buy, {-100.0f, 0.0f}, {170.0f, 90.0f}), "Buy", 46, Color::white(), engine::FontStyle::Bold);
     Coin(buy, {20.0f, 0.0f}, 56.0f);
     Text* price = Caption(Box("Price", buy, {125.0f, 0.0f}, {130.0f, 90.0f}), "", 46, Color::white(),
-                          engine::FontStyle::Bold, false, engine::TextAnchor::MiddleLeft);
+                          engine::FontStyle::Bold, Words::AsGiven, engine::TextAnchor::MiddleLeft);
 
     if (!shop) return;
     shop->batteryParent = places;
@@ -139,7 +140,7 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
     shop->batteryCostText = price;
     // An owned place is a charged battery, a missing one only its dim outline. The charge is
     // part of the image: the shop's battery objects are the room's batteries.
-    shop->batteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, kCash), glm::vec4(32.0f));
+    shop->batteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, kMoney), glm::vec4(32.0f));
     shop->noBatteryIcon = engine::Sprite::Create(RoundedTexture(96, 28.0f, kQuiet, 6.0f), glm::vec4(32.0f));
     for (int i = 0; i < 6; ++i) places->GetChild(i)->GetComponent<Image>()->sprite = shop->noBatteryIcon;
 }

@@ -8,6 +8,7 @@
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
 #include "platform/scene/GameObject.h"
+#include "services/AdButtonReadyToggle.h"
 #include "state/CheatDetection.h"
 #include "state/PlayerData.h"
 #include "text/TextTranslator.h"
@@ -23,12 +24,12 @@ namespace {
 using panel_kit::Box;
 using panel_kit::CentredLabel;
 using panel_kit::Fill;
-using panel_kit::kAdOrange;
+using panel_kit::kAction;
+using panel_kit::kAd;
 using panel_kit::kBackdrop;
-using panel_kit::kButtonBlue;
 using panel_kit::kMoney;
 using panel_kit::kPaleText;
-using panel_kit::kScreenPanel;
+using panel_kit::kPanel;
 using panel_kit::Panel;
 
 const Color kAlarm = Color::FromBytes(120, 36, 40);
@@ -79,7 +80,7 @@ GameObject* TranslatedButton(const char* name, GameObject* parent, glm::vec2 cen
 }  // namespace
 
 GameObject* BuildWelcomeBackScreen(GameObject* parent, PlayerData* player) {
-    GameObject* screen = Cover("WelcomeBack", parent, {900.0f, 1000.0f}, kScreenPanel, "Welcome back!",
+    GameObject* screen = Cover("WelcomeBack", parent, {900.0f, 1000.0f}, kPanel, "Welcome back!",
                                "Your rig kept earning while you were away.");
     GameObject* panel = screen->GetChild(0);
     const Ref<PlayerData> owner(player);
@@ -93,12 +94,12 @@ GameObject* BuildWelcomeBackScreen(GameObject* parent, PlayerData* player) {
             ->AddComponent<Image>()
             ->color = kBattery;
 
-    TranslatedButton("Collect", panel, {-200.0f, -340.0f}, {360.0f, 140.0f}, "Collect", kButtonBlue, [owner] {
+    TranslatedButton("Collect", panel, {-200.0f, -340.0f}, {360.0f, 140.0f}, "Collect", kAction, [owner] {
         if (owner) owner->DismissWelcomeBackScreen();
     });
-    TranslatedButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAdOrange, [owner] {
+    TranslatedButton("Double", panel, {200.0f, -340.0f}, {360.0f, 140.0f}, "x2 Watch ad", kAd, [owner] {
         if (owner) owner->DoubleWelcomeBackReward();
-    });
+    })->AddComponent<AdButtonReadyToggle>();
 
     if (player) player->welcomeBackScreen = screen;
     return screen;
@@ -112,7 +113,7 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
 
     Text* countdown = CentredLabel(Box("Countdown", panel, {0.0f, 0.0f}, {820.0f, 140.0f}), "", 80, Color::white(),
                                    engine::FontStyle::Bold);
-    TranslatedButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kButtonBlue, [owner] {
+    TranslatedButton("Reset", panel, {0.0f, -300.0f}, {560.0f, 140.0f}, "Reset progress", kAction, [owner] {
         if (owner) owner->ResetPunishment();
     });
 
@@ -125,7 +126,7 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
 
 GameObject* BuildDebugPanel(GameObject* parent, PlayerData* player) {
     GameObject* panel = Box("DebugPanel", parent, {0.0f, 0.0f}, {600.0f, 720.0f});
-    Panel(panel, kScreenPanel);
+    Panel(panel, kPanel);
     const Ref<PlayerData> owner(player);
     struct Action {
         const char* name;
@@ -140,7 +141,7 @@ GameObject* BuildDebugPanel(GameObject* parent, PlayerData* player) {
     };
     float y = 255.0f;
     for (const Action& a : actions) {
-        ActionButton(a.name, panel, {0.0f, y}, {520.0f, 140.0f}, a.label, kButtonBlue, [owner, run = a.run] {
+        ActionButton(a.name, panel, {0.0f, y}, {520.0f, 140.0f}, a.label, kAction, [owner, run = a.run] {
             if (owner) (owner.Get()->*run)();
         });
         y -= 170.0f;

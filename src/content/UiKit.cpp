@@ -64,6 +64,31 @@ std::shared_ptr<engine::Sprite> DiscSprite() {
     return sprite;
 }
 
+std::shared_ptr<engine::Sprite> RingSprite() {
+    static const auto sprite = engine::Sprite::Create(RoundedTexture(128, 64.0f, Color::white(), 10.0f));
+    return sprite;
+}
+
+std::shared_ptr<engine::Sprite> ShapeSprite(int size, const Shape& inside) {
+    auto texture = std::make_shared<engine::Texture2D>(size, size);
+    const float n = static_cast<float>(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4.0f) / n,
+                                   (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4.0f) / n)
+                                ? 1
+                                : 0;
+            std::uint8_t* p = &texture->pixels[4 * (y * size + x)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(hits * 255 / 16);
+        }
+    texture->Apply();
+    return engine::Sprite::Create(texture);
+}
+
 GameObject* Box(const std::string& name, GameObject* parent, glm::vec2 position, glm::vec2 size, glm::vec2 anchor,
                 glm::vec2 pivot) {
     GameObject* o = GameObject::Create(name, parent);
@@ -99,6 +124,12 @@ Image* Panel(GameObject* o, Color color) {
 }
 
 int ReadableMinSize(int fontSize) { return std::max(1, (fontSize * 3 + 4) / 5); }
+Image* Picture(GameObject* o, const std::shared_ptr<engine::Sprite>& sprite, Color color) {
+    auto* image = o->AddComponent<Image>();
+    image->sprite = sprite;
+    image->color = color;
+    return image;
+}
 
 Text* Label(GameObject* o, int fontSize, engine::TextAnchor alignment, Color color, engine::FontStyle style) {
     auto* text = o->AddComponent<Text>();
@@ -121,7 +152,7 @@ Text* CentredLabel(GameObject* o, const std::string& words, int fontSize, Color 
 }
 
 Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style,
-              bool translated, engine::TextAnchor alignment) {
+              Words kind, engine::TextAnchor alignment) {
     auto* text = o->AddComponent<Text>();
     text->text = words;
     text->fontSize = fontSize;
@@ -133,7 +164,7 @@ Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color
     text->resizeTextMinSize = ReadableMinSize(fontSize);
     text->resizeTextMaxSize = fontSize;
     text->raycastTarget = false;
-    if (translated) o->AddComponent<TextTranslator>();
+    if (kind == Words::Translated) o->AddComponent<TextTranslator>();
     return text;
 }
 
@@ -169,8 +200,8 @@ GameObject* Coin(GameObject* parent, glm::vec2 position, float diameter) {
 
 GameObject* Popup(const std::string& name, GameObject* parent, glm::vec2 panelSize) {
     GameObject* popup = Fill(name, parent);
-    popup->AddComponent<Image>()->color = kDim;
-    Card(Box("Panel", popup, {0.0f, 0.0f}, panelSize), kCard);
+    popup->AddComponent<Image>()->color = kBackdrop;
+    Card(Box("Panel", popup, {0.0f, 0.0f}, panelSize), kPanel);
     popup->SetActive(false);
     return popup;
 }

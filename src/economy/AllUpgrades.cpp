@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <initializer_list>
@@ -26,6 +27,9 @@ bool IsInt32(const json& v) {
     return v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
 }
 
+// Whether an entry must have a field.
+enum class Presence { Required, Optional };
+
 // Reads one JSON object field by field; every read names its place for the error.
 class Entry {
 public:
@@ -40,40 +44,53 @@ public:
     }
 
     std::string Text(const char* key, const std::string* fallback = nullptr) {
-        const json* v = Find(key, fallback != nullptr);
+        const json* v = Find(key, fallback ? Presence::Optional : Presence::Required);
         if (!v) return *fallback;
         if (!v->is_string()) Fail(Field(key), "expected text");
         return v->get<std::string>();
     }
-    std::string Name(const char* key, bool optional = false) {
+    std::string Name(const char* key, Presence presence = Presence::Required) {
         static const std::string empty;
+        const bool optional = presence == Presence::Optional;
         std::string s = Text(key, optional ? &empty : nullptr);
         if (!optional && s.empty()) Fail(Field(key), "empty");
         return s;
     }
     // Integer or scientific text; blank is allowed (and reads as 0) only where a default exists.
-    std::string Number(const char* key, bool optional = false) {
+    std::string Number(const char* key, Presence presence = Presence::Required) {
         static const std::string empty;
+        const bool optional = presence == Presence::Optional;
         std::string s = Text(key, optional ? &empty : nullptr);
         bool blank = s.find_first_not_of(" \t\r\n") == std::string::npos;
         if (blank && optional) return s;
         if (!CatalogueNumber::IsWellFormed(s)) Fail(Field(key), "not a number");
+        if (const std::string problem = CatalogueNumber::Problem(s); !problem.empty()) Fail(Field(key), problem);
         return s;
     }
     int Int(const char* key, const int* fallback = nullptr) {
-        const json* v = Find(key, fallback != nullptr);
+        const json* v = Find(key, fallback ? Presence::Optional : Presence::Required);
         if (!v) return *fallback;
         if (!IsInt32(*v)) Fail(Field(key), "expected a whole number");
         return v->get<int>();
     }
+    int NonNegativeInt(const char* key) {
+        const int value = Int(key);
+        if (value < 0) Fail(Field(key), "negative");
+        return value;
+    }
     double Real(const char* key, double fallback) {
-        const json* v = Find(key, true);
+        const json* v = Find(key, Presence::Optional);
         if (!v) return fallback;
         if (!v->is_number() || !std::isfinite(v->get<double>())) Fail(Field(key), "expected a number");
         return v->get<double>();
     }
+    double NonNegativeReal(const char* key, double fallback) {
+        const double value = Real(key, fallback);
+        if (value < 0.0) Fail(Field(key), "negative");
+        return value;
+    }
     bool Bool(const char* key, bool fallback) {
-        const json* v = Find(key, true);
+        const json* v = Find(key, Presence::Optional);
         if (!v) return fallback;
         if (!v->is_boolean()) Fail(Field(key), "expected true or false");
         return v->get<bool>();
@@ -85,7 +102,7 @@ public:
             {"CoolingPowerEfficiency", 6}, {"MaxEnergyBoost", 7}, {"EnergyRegenBoost", 8},
             {"MaxMultiplier", 9},
         };
-        const json* v = Find(key, true);
+        const json* v = Find(key, Presence::Optional);
         if (!v) return UpgradeCategory::GPUMoneyRate;
         if (v->is_string()) {
             auto it = names.find(v->get<std::string>());
@@ -101,11 +118,11 @@ public:
     void Known(const char* key) { read_.insert(key); }
 
 private:
-    const json* Find(const char* key, bool optional) {
+    const json* Find(const char* key, Presence presence) {
         read_.insert(key);
         auto it = j_.find(key);
         if (it == j_.end() || it->is_null()) {
-            if (!optional) Fail(Field(key), "missing");
+            if (presence == Presence::Required) Fail(Field(key), "missing");
             return nullptr;
         }
         return &*it;
@@ -134,10 +151,10 @@ std::shared_ptr<engine::Sprite> Picture(const Entry& e, const std::string& iconN
 // The fields every rack item has; ends the entry, so anything not read is unknown.
 void ReadCommon(Entry& e, EquipmentType& item) {
     item.cost = e.Number("cost");
-    item.craftingTime = e.Int("craftingTime");
-    item.iconName = e.Name("icon", true);
+    item.craftingTime = e.NonNegativeInt("craftingTime");
+    item.iconName = e.Name("icon", Presence::Optional);
     item.icon = Picture(e, item.iconName);
-    item.prefabId = e.Name("prefab", true);
+    item.prefabId = e.Name("prefab", Presence::Optional);
     e.RejectUnknown();
 }
 
@@ -193,7 +210,7 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
     if (catalogue->powerSupplyTypes.empty()) Fail("powerSupplyTypes", "needs at least one entry");
     if (catalogue->coolingTypes.empty()) Fail("coolingTypes", "needs at least one entry");
 
-    catalogue->batteryPrefabId = top.Name("batteryPrefab", true);
+    catalogue->batteryPrefabId = top.Name("batteryPrefab", Presence::Optional);
 
     const json& thresholds = List(root, "upgradesPerTier");
     for (std::size_t j = 0; j < thresholds.size(); ++j) {
@@ -213,14 +230,14 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         u.secondCategory = e.Category("secondCategory");
         u.effectPerLevel = e.Real("effectPerLevel", 0.0);
         u.secondaryEffectPerLevel = e.Real("secondaryEffectPerLevel", 0.0);
-        u.baseCost = e.Number("baseCost", true);
-        u.costLevelExponent = e.Real("costLevelExponent", 0.0);
+        u.baseCost = e.Number("baseCost", Presence::Optional);
+        u.costLevelExponent = e.NonNegativeReal("costLevelExponent", 0.0);
         u.maxQuantity = e.Int("maxQuantity", &ten);
         u.tier = e.Int("tier", &one);
-        u.iconName = e.Name("icon", true);
+        u.iconName = e.Name("icon", Presence::Optional);
         u.icon = Picture(e, u.iconName);
-        u.title = e.Name("title", true);
-        u.description = e.Name("description", true);
+        u.title = e.Name("title", Presence::Optional);
+        u.description = e.Name("description", Presence::Optional);
         e.RejectUnknown();
         // The list shows one header per tier above that tier's entries.
         if (u.tier < 1) Fail(e.Field("tier"), "below 1");
@@ -228,6 +245,12 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
             Fail(e.Field("tier"), "lower than the entry before it");
         if (static_cast<std::size_t>(u.tier) > catalogue->upgradesPerTier.size())
             Fail(e.Field("tier"), "no upgradesPerTier entry for tier " + std::to_string(u.tier));
+        // The price shown at the highest level is the largest one.
+        const double topDigits = CatalogueNumber::Log10(CatalogueNumber::ToBigInt(u.baseCost)) +
+                                 std::max(0, u.maxQuantity) * std::log10(u.costLevelExponent);
+        if (topDigits >= CatalogueNumber::kMaxDigits)
+            Fail(e.Field("costLevelExponent"), "makes the price at level " + std::to_string(u.maxQuantity) +
+                                                   " larger than 10^" + std::to_string(CatalogueNumber::kMaxDigits));
         catalogue->upgrades.push_back(std::move(u));
     }
     top.RejectUnknown();

@@ -255,9 +255,9 @@ int EquipmentManager::GetExistingEquipmentMultiplier(CraftingEquipment equipment
     return static_cast<int>(std::nearbyint(factor));
 }
 
-engine::BigInt EquipmentManager::GetPrice(CraftingEquipment equipment, int index, bool firstCardFree) const {
+engine::BigInt EquipmentManager::GetPrice(CraftingEquipment equipment, int index, FirstCard firstCard) const {
     if (index < 0 || index >= EntryCount(equipment)) return engine::BigInt();
-    if (firstCardFree && equipment == Kind::GPU && index == 0 && PlayerHasNoGPUs()) return engine::BigInt();
+    if (firstCard == FirstCard::Free && equipment == Kind::GPU && index == 0 && PlayerHasNoGPUs()) return engine::BigInt();
     return Entry(equipment, index).GetCost() * engine::BigInt(GetExistingEquipmentMultiplier(equipment, index));
 }
 
@@ -271,7 +271,7 @@ bool EquipmentManager::SlotCanTakeNext(CraftingEquipment equipment, int slot, bo
     if (slot < 0 || static_cast<std::size_t>(slot) >= levels.size()) return false;
     const int level = levels[slot];
     if (level >= EntryCount(equipment)) return false;
-    return !needsMoney || GetPrice(equipment, std::max(level, 0), false) <= Money();
+    return !needsMoney || GetPrice(equipment, std::max(level, 0), FirstCard::AtCost) <= Money();
 }
 
 bool EquipmentManager::CanUpgradeSlot(int equipmentType, int rackIndex) const {
@@ -306,7 +306,7 @@ void EquipmentManager::Upgrade(CraftingEquipment equipment, int index) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= levels.size()) return;
     if (levels[slot] >= index + 1) return;
     if (index < 0 || index >= EntryCount(equipment)) return;
-    const engine::BigInt price = GetPrice(equipment, index, true);
+    const engine::BigInt price = GetPrice(equipment, index);
     if (!CraftingManager::instance || !CraftingManager::instance->CanCraft()) {
         if (UIManager::instance) UIManager::instance->OpenCraftFullPopup();
         return;
@@ -570,7 +570,7 @@ void EquipmentManager::UpdateUpgradeEntries(CraftingEquipment equipment) {
         engine::GameObject* entry = parent->GetChild(t + 1);
         if (!entry) continue;
         entry->SetActive(true);
-        const engine::BigInt price = GetPrice(equipment, t, true);
+        const engine::BigInt price = GetPrice(equipment, t);
         if (auto* gate = entry->GetComponent<ButtonInteractableThreshold>()) gate->moneyThreshold = price;
         SetIcon(layout.icon.In(entry), Entry(equipment, t).icon);
         SetText(layout.name.In(entry), Translator::Translate(EntryName(equipment, t)));

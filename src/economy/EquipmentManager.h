@@ -133,8 +133,10 @@ public:
     int GetMaxGPULevel() const;
     int GetMaxPowerSupplyLevel() const;
     int GetMaxCoolingLevel() const;
-    // The price of entry `index` of a kind for the next slot; the first card is free.
-    engine::BigInt GetPrice(CraftingEquipment equipment, int index, bool firstCardFree = true) const;
+    // Whether a price follows the rule that the first card is free.
+    enum class FirstCard { Free, AtCost };
+    // The price of entry `index` of a kind for the next slot.
+    engine::BigInt GetPrice(CraftingEquipment equipment, int index, FirstCard firstCard = FirstCard::Free) const;
 
     // --- refreshes ---
     void UpdateAllEquipment();

@@ -70,8 +70,12 @@ engine::BigInt UpgradesManager::GetUpgradeCost(int itemIndex) const {
         return engine::BigInt();
     const UpgradeType& entry = equipmentCatalog->upgrades[itemIndex];
     const double base = CatalogueNumber::ToDouble(entry.baseCost);
-    const double level = Level(static_cast<std::size_t>(itemIndex));
-    return engine::BigInt::FromDouble(base * std::pow(entry.costLevelExponent, level));
+    const int level = Level(static_cast<std::size_t>(itemIndex));
+    const double price = base * std::pow(entry.costLevelExponent, static_cast<double>(level));
+    // Past the range of a double the price would read as 0, free: work it out in whole numbers.
+    if (!std::isfinite(price))
+        return CatalogueNumber::TimesPower(CatalogueNumber::ToBigInt(entry.baseCost), entry.costLevelExponent, level);
+    return engine::BigInt::FromDouble(price);
 }
 
 int UpgradesManager::UnlockedTier() const {

@@ -1,6 +1,8 @@
 #include "platform/Ads.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 
 #include "platform/Log.h"
 #include "platform/scene/World.h"
@@ -18,25 +20,47 @@ void RunOnMainThreadAt(SteadyClock::time_point due, std::function<void()> fn) {
     });
 }
 
-class StandInAd final : public RewardedAd {
+class StandInAd;
+// The stand-in ad on screen; it goes with the ad, so a scene torn down
+// mid-play (a reset, a test) leaves none behind.
+std::weak_ptr<StandInAd>& Playing() {
+    static std::weak_ptr<StandInAd> ad;
+    return ad;
+}
+
+class StandInAd final : public RewardedAd, public std::enable_shared_from_this<StandInAd> {
 public:
     explicit StandInAd(std::string unit) : unit_(std::move(unit)) {}
     bool CanShowAd() const override { return !shown_ && !destroyed_; }
-    void Show(std::function<void()> onReward) override {
+    void Show(std::function<void()> onReward, std::function<void()> onClosed) override {
         if (!CanShowAd()) return;
         shown_ = true;
         Log::Info("Stand-in rewarded ad of " + unit_ + " is playing");
         const auto play = std::chrono::duration_cast<SteadyClock::duration>(
             std::chrono::duration<float>(Ads::kStandInPlaySeconds));
-        RunOnMainThreadAt(SteadyClock::now() + play, std::move(onReward));
+        end_ = SteadyClock::now() + play;
+        Playing() = shared_from_this();
+        RunOnMainThreadAt(end_, [self = shared_from_this(), reward = std::move(onReward),
+                                 closed = std::move(onClosed)] {
+            self->finished_ = true;
+            if (reward) reward();
+            if (closed) closed();
+        });
     }
     void Destroy() override { destroyed_ = true; }
     std::string ResponseInfo() const override { return "stand-in ad of " + unit_; }
 
+    std::optional<float> SecondsLeft() const {
+        if (!shown_ || finished_ || destroyed_) return std::nullopt;
+        return std::max(0.0f, std::chrono::duration<float>(end_ - SteadyClock::now()).count());
+    }
+
 private:
     std::string unit_;
     bool shown_ = false;
+    bool finished_ = false;
     bool destroyed_ = false;
+    SteadyClock::time_point end_;
 };
 
 // There is no ad network on the desktop: every load succeeds with an ad of our own.
@@ -73,9 +97,15 @@ void Ads::Load(const std::string& adUnitId, const AdRequest& request, AdService:
     });
 }
 
-void Ads::Show(const RewardedAdPtr& ad, std::function<void()> onReward) {
+void Ads::Show(const RewardedAdPtr& ad, std::function<void()> onReward, std::function<void()> onClosed) {
     if (!ad) return;
-    ad->Show([fn = std::move(onReward)]() { World::Get().PostToMainThread(fn); });
+    ad->Show([fn = std::move(onReward)]() { World::Get().PostToMainThread(fn); },
+             [fn = std::move(onClosed)]() { World::Get().PostToMainThread(fn); });
+}
+
+std::optional<float> Ads::StandInSecondsLeft() {
+    const auto ad = Playing().lock();
+    return ad ? ad->SecondsLeft() : std::nullopt;
 }
 
 }  // namespace engine

@@ -13,8 +13,9 @@ public:
     // Whether the ad can be shown right now.
     virtual bool CanShowAd() const = 0;
     // Presents the ad; `onReward` runs once if the player earns the reward,
-    // never when the ad is closed early. Any thread.
-    virtual void Show(std::function<void()> onReward) = 0;
+    // never when the ad is closed early; `onClosed` runs once when the ad has
+    // left the screen, after `onReward` when that ran. Any thread.
+    virtual void Show(std::function<void()> onReward, std::function<void()> onClosed) = 0;
     virtual void Destroy() = 0;
     // What the network said about the ad, for the log; may be empty.
     virtual std::string ResponseInfo() const = 0;
@@ -50,7 +51,7 @@ public:
     static void Initialize(const std::string& appId, AdService::InitCallback onComplete);
     static void Load(const std::string& adUnitId, const AdRequest& request, AdService::LoadCallback onLoaded);
     static bool CanShow(const RewardedAdPtr& ad) { return ad && ad->CanShowAd(); }
-    static void Show(const RewardedAdPtr& ad, std::function<void()> onReward);
+    static void Show(const RewardedAdPtr& ad, std::function<void()> onReward, std::function<void()> onClosed);
 
     // Null: the desktop stand-in, whose ads load at once and "play" for
     // kStandInPlaySeconds of real time (a log line) before they pay.
@@ -58,6 +59,9 @@ public:
     static AdService& Service();
 
     static constexpr float kStandInPlaySeconds = 2.0f;
+    // Seconds of real time left of the stand-in ad that is playing, or none.
+    // A real network draws its own ad; the stand-in leaves that to the game.
+    static std::optional<float> StandInSecondsLeft();
 };
 
 }  // namespace engine

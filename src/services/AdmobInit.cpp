@@ -1,5 +1,7 @@
 #include "services/AdmobInit.h"
 
+#include <utility>
+
 #include "platform/Log.h"
 #include "platform/scene/GameObject.h"
 #include "services/Settings.h"
@@ -67,6 +69,8 @@ void AdmobInit::OnAdLoaded(int unit, engine::RewardedAdPtr ad, const std::option
 }
 
 void AdmobInit::ShowRewardedAd(RewardEvent adWatched, bool isBoost) {
+    // A second tap during the ad would start another one and pay twice.
+    if (adShowing_) return;
     const bool ready1 = engine::Ads::CanShow(_rewardedAd1);
     const bool ready2 = engine::Ads::CanShow(_rewardedAd2);
     engine::RewardedAdPtr ad;
@@ -74,13 +78,26 @@ void AdmobInit::ShowRewardedAd(RewardEvent adWatched, bool isBoost) {
     else if (ready1) ad = _rewardedAd1;
     else if (ready2) ad = _rewardedAd2;
     else return;
+    adShowing_ = true;
+    const int show = ++lastShow_;
     engine::Ref<AdmobInit> self(this);
-    engine::Ads::Show(ad, [self, adWatched = std::move(adWatched)] {
-        if (self) self->OnRewardEarned(adWatched);
-    });
+    // The event is raised at most once, whatever the network reports.
+    auto paid = std::make_shared<bool>(false);
+    engine::Ads::Show(
+        ad,
+        [self, paid, adWatched = std::move(adWatched)] {
+            if (!self || std::exchange(*paid, true)) return;
+            self->OnRewardEarned(adWatched);
+        },
+        [self, show] {
+            // A late close of an earlier ad leaves the one on screen alone.
+            if (self && self->lastShow_ == show) self->adShowing_ = false;
+        });
 }
 
 void AdmobInit::OnRewardEarned(const RewardEvent& adWatched) {
+    // The reward ends the show too, should the network never report the close.
+    adShowing_ = false;
     engine::Log::Info("User watched ad");
     if (adWatched) adWatched->Invoke();
     LoadRewardedAd();

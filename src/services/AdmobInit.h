@@ -31,10 +31,12 @@ public:
 
     bool RewardedReady() const { return rewardedReady; }
     bool Initialized() const { return initialized; }
+    // From a show until its ad has left the screen (or paid).
+    bool AdShowing() const { return adShowing_; }
 
     // Shows a ready ad (unit 2 for a boost when both are ready, else unit 1)
-    // and raises `adWatched` once the reward is earned. With no ad ready it
-    // does nothing.
+    // and raises `adWatched` once the reward is earned. With no ad ready, or
+    // while an ad is showing, it does nothing: one ad pays one reward.
     void ShowRewardedAd(RewardEvent adWatched, bool isBoost);
     // Destroys both loaded ads and loads both units again.
     void LoadRewardedAd();
@@ -47,4 +49,7 @@ private:
     void OnAdLoaded(int unit, engine::RewardedAdPtr ad, const std::optional<engine::AdError>& error);
     void OnRewardEarned(const RewardEvent& adWatched);
     engine::RewardedAdPtr& Field(int unit) { return unit == 1 ? _rewardedAd1 : _rewardedAd2; }
+
+    bool adShowing_ = false;
+    int lastShow_ = 0;  // counts the shows, so each close knows whether it is the latest
 };

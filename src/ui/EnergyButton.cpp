@@ -14,6 +14,13 @@ void EnergyButton::Awake() {
 
 void EnergyButton::OnEnable() { PlaceFace(); }
 
+// A finger that lifts while the button is hidden sends it no up: the hold
+// ends when the button goes, so the pool refills and the face comes back up.
+void EnergyButton::OnDisable() {
+    buttonDown = false;
+    PlaceFace();
+}
+
 void EnergyButton::Update() { PlaceFace(); }
 
 void EnergyButton::PlaceFace() {

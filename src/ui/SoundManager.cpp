@@ -16,6 +16,8 @@ void PlayOwnClip(engine::AudioSource* source) {
 
 bool SoundManager::SoundOff() { return PersistentDict::GetInt("sound_off") == 1; }
 
+void SoundManager::SetSoundOff(bool off) { PersistentDict::SetInt("sound_off", off ? 1 : 0, true); }
+
 void SoundManager::PlaySound(const std::string& soundName) {
     if (SoundOff()) return;
     for (auto& effect : soundEffects) {

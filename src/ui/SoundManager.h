@@ -26,6 +26,8 @@ public:
     void ButtonSound();
 
     static bool SoundOff();
+    // Mutes (writes "sound_off" = 1) or unmutes (0), saved at once.
+    static void SetSoundOff(bool off);
 
     void Awake() override;
     void Update() override;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "backend/headless/ScriptedHttp.h"
 #include "content/ContentScene.h"
 #include "content/SettingsContent.h"
 #include "platform/Http.h"
 #include "platform/Prefs.h"
+#include "platform/gui/Image.h"
 #include "platform/gui/InputField.h"
 #include "services/FeedbackManager.h"
 #include "state/PlayerData.h"
@@ -89,6 +91,51 @@ TEST_F(SettingsContentTest, TheFeedbackPopupSendsTheTypedTextWithItsNewlines) {
     // The settings stay open under it; the debug tools stay out of sight.
     EXPECT_TRUE(settings->activeSelf());
     EXPECT_FALSE(settings->Find("Panel/DebugPanel")->activeSelf());
+}
+
+TEST_F(SettingsContentTest, TheSoundSwitchMutesAndShowsItsStateInTheCurrentLanguage) {
+    settings->SetActive(true);
+    host.Step();
+    auto* label = settings->Find("Panel/Sound/Label")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, "ON");  // no key yet: sound on
+    const struct {
+        const char* language;
+        int soundOff;
+        const char* shown;
+    } taps[] = {{"English", 1, "OFF"}, {"English", 0, "ON"}, {"German", 1, "AUS"}, {"Japanese", 0, "オン"}};
+    for (const auto& t : taps) {
+        SCOPED_TRACE(t.shown);
+        engine::Prefs::SetString("language", t.language);
+        const int writes = host.files().WriteCount(PersistentDict::MainFilePath());
+        ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/Sound"));
+        EXPECT_EQ(PersistentDict::GetInt("sound_off"), t.soundOff);
+        // Written at once: a mute survives the app being killed right after.
+        EXPECT_EQ(host.files().WriteCount(PersistentDict::MainFilePath()), writes + 1);
+        EXPECT_EQ(label->text, t.shown);
+    }
+    // A state set elsewhere (a loaded save) shows as it is.
+    PersistentDict::SetInt("sound_off", 1, false);
+    host.Step();
+    EXPECT_EQ(label->text, "オフ");
+}
+
+TEST_F(SettingsContentTest, TheCurrentLanguagesButtonIsMarked) {
+    engine::Prefs::SetString("language", "English");
+    settings->SetActive(true);
+    host.Step();
+    auto marked = [this] {
+        std::vector<std::string> names;
+        GameObject* grid = settings->Find("Panel/Languages");
+        const engine::Color normal = grid->GetChild(1)->GetComponent<engine::Image>()->color;
+        for (int i = 0; i < grid->childCount(); ++i)
+            if (grid->GetChild(i)->GetComponent<engine::Image>()->color != normal) names.push_back(grid->GetChild(i)->name);
+        return names;
+    };
+    EXPECT_EQ(marked(), std::vector<std::string>{"English"});
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/Languages/Ukrainian"));
+    EXPECT_EQ(marked(), std::vector<std::string>{"Ukrainian"});
+    ASSERT_TRUE(host.TapObject("Canvas/Popups/Settings/Panel/Languages/Arabic"));
+    EXPECT_EQ(marked(), std::vector<std::string>{"Arabic"});
 }
 
 }  // namespace

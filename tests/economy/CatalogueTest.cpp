@@ -96,8 +96,36 @@ TEST(Catalogue, BrokenFilesStopWithTheEntryAndField) {
         {Broken(R"("cost": "40", "craftingTime": 30},)", R"("cost": "40", "craftingTime": 30, "prefab": "m1"},)",
                 Broken(R"("cost": "50", "craftingTime": 20},)", R"("cost": "50", "craftingTime": 20, "prefab": "m1"},)")),
          "catalogue: coolingTypes[0].prefab: \"m1\" is also the model of powerSupplyTypes[0]"},
+        // Numbers that cannot be right: a negative price pays the buyer, a huge one takes minutes to read.
+        {Broken(R"("cost": "100")", R"("cost": "-749")"), "catalogue: gpuTypes[0].cost: negative"},
+        {Broken(R"("powerProvided": "100")", R"("powerProvided": "-1.5e3")"),
+         "catalogue: powerSupplyTypes[1].powerProvided: negative"},
+        {Broken(R"("craftingTime": 300)", R"("craftingTime": -5)"), "catalogue: coolingTypes[1].craftingTime: negative"},
+        {Broken(R"("costLevelExponent": 1.5)", R"("costLevelExponent": -1.5)"),
+         "catalogue: upgrades[0].costLevelExponent: negative"},
+        {Broken(R"("baseCost": "1e6")", R"("baseCost": "-1e6")"), "catalogue: upgrades[3].baseCost: negative"},
+        {Broken(R"("moneyPerSecond": "1e3")", R"("moneyPerSecond": "1e2000000000")"),
+         "catalogue: gpuTypes[2].moneyPerSecond: larger than 10^400"},
+        {Broken(R"("cost": "1.5e4")", R"("cost": "1e400")"), "catalogue: gpuTypes[2].cost: larger than 10^400"},
+        {Broken(R"("cost": "1.5e4")", R"("cost": ")" + std::string(401, '9') + "\""),
+         "catalogue: gpuTypes[2].cost: larger than 10^400"},
+        {Broken(R"("costLevelExponent": 2, "tier": 1)", R"("costLevelExponent": 1e308, "tier": 1)"),
+         "catalogue: upgrades[1].costLevelExponent: makes the price at level 10 larger than 10^400"},
+        {Broken(R"("baseCost": "1e6")", R"("baseCost": "1e396")"),
+         "catalogue: upgrades[3].costLevelExponent: makes the price at level 10 larger than 10^400"},
     };
     for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.json), c.error);
+}
+
+// Up to the bound every spelling of a number loads; zero has no sign.
+TEST(Catalogue, AcceptsNumbersBelowTheBound) {
+    for (const std::string& text :
+         std::vector<std::string>{"1e399", "9.99e399", "0.0001e401", std::string(400, '9'), "-0", "-0.0e5", "0"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ErrorOf(Broken(R"("cost": "1.5e4")", R"("cost": ")" + text + "\"")), "(loaded)");
+    }
+    EXPECT_EQ(ErrorOf(Broken(R"("costLevelExponent": 2, "tier": 1)", R"("costLevelExponent": 1e39, "tier": 1)")),
+              "(loaded)");  // 200 x 1e39^10 stays below 10^400
 }
 
 TEST(Catalogue, MissingResourceIsAnErrorToo) {

@@ -24,7 +24,9 @@ TEST_F(InspectorTest, RackTapOpensOnTheFirstWorkingItemAndBlursTheRoom) {
     SetRig({2, 0, 1, 3, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0});
     crafter->AddCraft(Kind::GPU, 0, 100);  // skipped while it is built
     rig->UpdateAllEquipment();
+    ui->SwitchTab(UIManager::BottomTab::Home);  // with a card owned the energy button shows
     host.Step();
+    ASSERT_TRUE(energyButton->activeSelf());
     TapRoom(racks[0]);
     ASSERT_TRUE(rig->IsInspecting());
     EXPECT_EQ(rig->currentInspectingEquipmentType, 0);

@@ -33,6 +33,37 @@ TEST_F(ResearchTest, PriceGrowsByTheExponentPerLevel) {
     EXPECT_EQ(research->GetUpgradeCost(0), *BigInt::Parse("1000000000000000019884624838656"));
 }
 
+// A double ends near 1.8e308; past it the price must not read as 0 and be free.
+TEST_F(ResearchTest, APricePastTheRangeOfADoubleIsNeverFree) {
+    std::string json = kTestCatalogue;
+    json = json.substr(0, json.find("\"upgrades\"")) +
+           R"("upgrades": [{"baseCost": "1e350", "costLevelExponent": 1, "maxQuantity": 3},
+                           {"baseCost": "3e300", "costLevelExponent": 1e5, "maxQuantity": 3}]})";
+    host.Restart();
+    Build(json);
+    const struct {
+        std::vector<int> levels;
+        int entry;
+        BigInt price;
+    } cases[] = {
+        {{0, 0}, 0, BigInt::Pow10(350)},
+        {{2, 0}, 0, BigInt::Pow10(350)},
+        {{0, 2}, 1, BigInt(3) * BigInt::Pow10(310)},
+        {{0, 3}, 1, BigInt(3) * BigInt::Pow10(315)},
+        {{0, 1000000}, 1, BigInt::Pow10(400)},  // a damaged save: the bound, not a number of millions of digits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.levels[c.entry]);
+        SetLevels(c.levels);
+        EXPECT_EQ(research->GetUpgradeCost(c.entry), c.price);
+    }
+    SetLevels({0, 2});
+    wallet->money = BigInt(1000);
+    research->BuyUpgrade(1);
+    EXPECT_EQ(research->UpgradeLevels()->at(1), 2);
+    EXPECT_EQ(wallet->money, BigInt(1000));
+}
+
 TEST_F(ResearchTest, TiersOpenAtTheLastThresholdMet) {
     const struct {
         std::vector<int> levels;

@@ -173,6 +173,47 @@ TEST_F(AdsTest, AfterARewardRequestsWaitForTheReload) {
     EXPECT_EQ(ads.shown, (std::vector<std::string>{kUnit2, kUnit1}));
 }
 
+// Two quick taps on one Watch button: the second must not start a second ad
+// (unit 1 is still ready) and pay again.
+TEST_F(AdsTest, WhileAnAdIsOnScreenFurtherRequestsDoNothing) {
+    ads.holdShows = true;
+    StartAndLoad();
+    auto raised = std::make_shared<int>(0);
+    auto request = [&](bool isBoost) {
+        auto event = std::make_shared<engine::Event<>>();
+        event->AddListener([raised] { ++*raised; });
+        Admob().ShowRewardedAd(event, isBoost);
+        host.Step();
+    };
+    request(true);
+    request(true);
+    request(false);
+    EXPECT_EQ(ads.shown, std::vector<std::string>{kUnit2});
+    EXPECT_TRUE(Admob().AdShowing());
+    ads.FinishShows();
+    host.Step();
+    EXPECT_EQ(*raised, 1);
+    EXPECT_FALSE(Admob().AdShowing());
+    host.Step();  // the reload lands
+    request(false);
+    ads.FinishShows();
+    host.Step();
+    EXPECT_EQ(*raised, 2);
+    EXPECT_EQ(ads.shown, (std::vector<std::string>{kUnit2, kUnit1}));
+
+    // An ad closed before its reward pays nothing and frees the next request.
+    ads.rewardOnShow = false;
+    request(true);
+    ads.FinishShows();
+    host.Step();
+    EXPECT_FALSE(Admob().AdShowing());
+    ads.rewardOnShow = true;
+    request(true);
+    ads.FinishShows();
+    host.Step();
+    EXPECT_EQ(*raised, 3);
+}
+
 TEST_F(AdsTest, AReloadedSceneKeepsTheFirstInstanceAndItsAds) {
     StartAndLoad();
     AdmobInit* first = AdmobInit::instance;

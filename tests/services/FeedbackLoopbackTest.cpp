@@ -4,6 +4,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -34,6 +35,7 @@ protected:
     int status = 200;
     std::string replyBody = "thanks";
     std::chrono::milliseconds delay{0};
+    bool chunked = false;  // send the body in pieces, without announcing its length
     FeedbackManager* feedback = nullptr;
     engine::InputField* input = nullptr;
 
@@ -43,7 +45,15 @@ protected:
             std::lock_guard lock(mutex);
             received.push_back(req.get_param_value("input"));
             res.status = status;
-            res.set_content(replyBody, "text/plain");
+            if (!chunked) {
+                res.set_content(replyBody, "text/plain");
+                return;
+            }
+            res.set_chunked_content_provider("text/plain", [body = replyBody](std::size_t offset, httplib::DataSink& sink) {
+                if (offset < body.size()) sink.write(body.data() + offset, std::min<std::size_t>(body.size() - offset, 16384));
+                else sink.done();
+                return true;
+            });
         });
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
@@ -148,6 +158,36 @@ TEST_F(FeedbackLoopbackTest, ASlowServerTimesOutAndPaysNothing) {
     bool timedOut = false;
     for (auto& l : host.logLines()) timedOut |= l.level == LogLevel::Warning && l.text.find("timed out") != std::string::npos;
     EXPECT_TRUE(timedOut);
+}
+
+// The game reads the reply only for one word, so the client keeps at most
+// 64 KiB of it: a longer reply fails the send, even when "money" comes early.
+TEST_F(FeedbackLoopbackTest, AReplyPastTheCapFailsTheSendAndPaysNothing) {
+    constexpr std::size_t kCap = engine::CurlHttp::kDefaultMaxReplyBytes;
+    const struct {
+        const char* what;
+        std::size_t size;
+        bool chunked;
+        int gold;
+    } cases[] = {
+        {"exactly the cap", kCap, false, 50100},
+        {"exactly the cap, in pieces", kCap, true, 50100},
+        {"one byte over", kCap + 1, false, 100},
+        {"one byte over, in pieces", kCap + 1, true, 100},
+        {"32 MiB in pieces", 32u << 20, true, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        replyBody = "money" + std::string(c.size - 5, 'x');
+        chunked = c.chunked;
+        PersistentDict::SetInt("gold", 100, false);
+        host.ClearLog();
+        ASSERT_TRUE(SendAndWait("hi"));
+        EXPECT_EQ(Gold(), c.gold);
+        const bool ok = c.gold > 100;
+        EXPECT_EQ(host.Logged(LogLevel::Info, "Feedback sent successfully!"), ok);
+        EXPECT_EQ(host.Logged(LogLevel::Warning, "Warning: the reply is larger than 65536 bytes"), !ok);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/gui/RectTransform.h"
+#include "platform/scene/World.h"
 #include "ui/ExtraMoney.h"
 #include "ui/ScreensScene.h"
 
@@ -75,6 +76,31 @@ TEST_F(EnergyTest, HoldingSpendsTheStepsRaisesTheMultiplierAndLettingGoRefillsAn
     Release();
     host.Step(dt);
     EXPECT_EQ(ui->energyButton->innerButton->transform.localPosition, glm::vec3(0.0f, 30.0f, 0.0f));
+}
+
+// Held with one finger while a second switches tab: the finger lifts over a
+// hidden button, so its up never reaches it. The hold ends with the button.
+TEST_F(EnergyTest, HidingTheButtonEndsTheHold) {
+    Press();
+    host.Step(0.12f, 3);
+    ASSERT_TRUE(ui->energyButton->buttonDown);
+    const engine::Rect tab = engine::RectTransform::Of(engine::World::Get().Find("Canvas/BottomBar/Crafting"))->GetScreenRect();
+    host.PointerDown(1, tab.x + tab.width * 0.5f, tab.y + tab.height * 0.5f);
+    host.Step();
+    host.PointerUp(1, tab.x + tab.width * 0.5f, tab.y + tab.height * 0.5f);
+    host.Step();
+    ASSERT_FALSE(ui->EnergyButton()->activeInHierarchy());
+    Release();
+    host.Step();
+    EXPECT_FALSE(ui->energyButton->buttonDown);
+
+    ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Home"));
+    ASSERT_TRUE(ui->EnergyButton()->activeInHierarchy());
+    EXPECT_FALSE(ui->energyButton->buttonDown);
+    EXPECT_EQ(ui->energyButton->innerButton->transform.localPosition, glm::vec3(0.0f, 30.0f, 0.0f));
+    const float pool = ui->energyLeft;
+    host.Step(0.12f, 10);
+    EXPECT_GT(ui->energyLeft, pool);  // no longer held: the pool refills
 }
 
 TEST_F(EnergyTest, ATapPaysATenthOfASecondWithAPopupNearTheScreenCentre) {

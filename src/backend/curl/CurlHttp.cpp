@@ -4,13 +4,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
 
+// The reply as it arrives, up to the client's cap.
+struct Reply {
+    std::string body;
+    std::size_t cap = 0;
+    bool tooLarge = false;
+};
+
+// Answering less than was handed over makes curl abort the transfer.
 std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* reply = static_cast<Reply*>(user);
+    const std::size_t n = size * count;
+    if (n > reply->cap - reply->body.size()) {
+        reply->tooLarge = true;
+        return 0;
+    }
+    reply->body.append(data, n);
+    return n;
+}
+
+std::string TooLargeMessage(std::size_t cap) {
+    return "the reply is larger than " + std::to_string(cap) + " bytes";
 }
 
 // Called by curl during the transfer; a nonzero answer aborts it.
@@ -18,10 +37,11 @@ int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
 }
 
-HttpResult Perform(const std::string& url, long timeoutMs, std::atomic<bool>* cancel) {
+HttpResult Perform(const std::string& url, long timeoutMs, std::size_t cap, std::atomic<bool>* cancel) {
     CURL* curl = curl_easy_init();
     if (!curl) return HttpResult::Failure("could not start a request");
-    std::string body;
+    Reply reply;
+    reply.cap = cap;
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -37,7 +57,9 @@ HttpResult Perform(const std::string& url, long timeoutMs, std::atomic<bool>* ca
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    // A reply that announces its size is refused before its body comes.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(cap));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, CheckCancel);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, cancel);
@@ -48,7 +70,9 @@ HttpResult Perform(const std::string& url, long timeoutMs, std::atomic<bool>* ca
     if (code == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        result = HttpResult::Reply(status, std::move(body));
+        result = HttpResult::Reply(status, std::move(reply.body));
+    } else if (reply.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result = HttpResult::Failure(TooLargeMessage(cap));
     } else {
         result = HttpResult::Failure(error[0] ? error : curl_easy_strerror(code));
     }
@@ -58,7 +82,8 @@ HttpResult Perform(const std::string& url, long timeoutMs, std::atomic<bool>* ca
 
 }  // namespace
 
-CurlHttp::CurlHttp() : cancel_(std::make_shared<std::atomic<bool>>(false)) {
+CurlHttp::CurlHttp(std::size_t maxReplyBytes)
+    : maxReplyBytes_(maxReplyBytes), cancel_(std::make_shared<std::atomic<bool>>(false)) {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -83,11 +108,11 @@ Pending<HttpResult> CurlHttp::Get(const std::string& url, float timeoutSeconds) 
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(mutex_);
     JoinFinished();
-    workers_.push_back({std::thread([pending, url, timeoutMs, cancel = cancel_, finished]() mutable {
-                            pending.Complete(Perform(url, timeoutMs, cancel.get()));
-                            finished->store(true);
-                        }),
-                        finished});
+    auto work = [pending, url, timeoutMs, cap = maxReplyBytes_, cancel = cancel_, finished]() mutable {
+        pending.Complete(Perform(url, timeoutMs, cap, cancel.get()));
+        finished->store(true);
+    };
+    workers_.push_back({std::thread(std::move(work)), finished});
     return pending;
 }
 

@@ -9,11 +9,24 @@ ScriptedAds& ScriptedAds::Install() {
     return ref;
 }
 
-void ScriptedAds::Ad::Show(std::function<void()> onReward) {
+void ScriptedAds::Ad::Show(std::function<void()> onReward, std::function<void()> onClosed) {
     if (!CanShowAd()) return;
     shown = true;
     network_->shown.push_back(unit);
-    if (network_->rewardOnShow && onReward) onReward();
+    HeldShow show{std::move(onReward), std::move(onClosed)};
+    if (network_->holdShows) network_->heldShows_.push_back(std::move(show));
+    else network_->End(show);
+}
+
+void ScriptedAds::End(const HeldShow& show) const {
+    if (rewardOnShow && show.onReward) show.onReward();
+    if (show.onClosed) show.onClosed();
+}
+
+void ScriptedAds::FinishShows() {
+    auto held = std::move(heldShows_);
+    heldShows_.clear();
+    for (const auto& show : held) End(show);
 }
 
 void ScriptedAds::Initialize(const std::string& id, InitCallback onComplete) {

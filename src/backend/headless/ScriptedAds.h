@@ -16,7 +16,7 @@ public:
     public:
         Ad(ScriptedAds* network, std::string unit) : unit(std::move(unit)), network_(network) {}
         bool CanShowAd() const override { return canShow && !shown && !destroyed; }
-        void Show(std::function<void()> onReward) override;
+        void Show(std::function<void()> onReward, std::function<void()> onClosed) override;
         void Destroy() override { destroyed = true; }
         std::string ResponseInfo() const override { return "scripted " + unit; }
 
@@ -44,11 +44,14 @@ public:
     // Runs the held initialisation and loads.
     void CompleteInitialize();
     void CompleteLoads();
+    // Ends the ads held on screen: each pays (unless rewardOnShow is false) and closes.
+    void FinishShows();
 
     // --- the script ---
     bool holdInitialize = false;  // wait for CompleteInitialize
     bool holdLoads = false;       // wait for CompleteLoads
     bool rewardOnShow = true;     // false: the player closes every ad before its reward
+    bool holdShows = false;       // ads stay on screen until FinishShows
     std::map<std::string, UnitScript> units;  // a unit not listed loads fine
 
     // --- what happened ---
@@ -61,7 +64,12 @@ public:
 
 private:
     void Finish(const std::string& unit, const LoadCallback& onLoaded);
+    struct HeldShow {
+        std::function<void()> onReward, onClosed;
+    };
+    void End(const HeldShow& show) const;
     InitCallback heldInitialize_;
+    std::vector<HeldShow> heldShows_;
     std::vector<std::pair<std::string, LoadCallback>> heldLoads_;
 };
 
