@@ -30,13 +30,20 @@ public:
     bool Init(std::string& error);
     // Into the default framebuffer, `width` x `height` pixels.
     void DrawFrame(int width, int height);
+    // Into `viewport` of the default framebuffer; nothing outside it is drawn.
+    void DrawFrame(const Viewport& viewport);
     void RenderToTexture(Camera& camera);
 
     TextRasterizer& rasterizer() { return rasterizer_; }
     TextTextures& texts() { return texts_; }
+    const RoomPass& room() const { return room_; }
     long frame() const { return frame_; }
 
 private:
+    // Fonts kept open between frames; more sizes are opened as labels need them.
+    static constexpr std::size_t kOpenFonts = 32;
+
+    FontLibrary& fonts_;
     TextRasterizer rasterizer_;
     GlTextures textures_;
     TextTextures texts_;
