@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -110,8 +111,8 @@ struct Game {
     std::unique_ptr<SdlHost> host;
 
     explicit Game(Room room) {
-        char dir[] = "/tmp/qh-bench-XXXXXX";
-        if (mkdtemp(dir)) dataDir = dir;
+        std::string dir = (std::filesystem::temp_directory_path() / "qh-bench-XXXXXX").string();
+        if (mkdtemp(dir.data())) dataDir = dir;
         setenv("QUERNHOLD_DATA_DIR", dataDir.c_str(), 1);
         SdlHost::Options o;
         o.fixedDeltaTime = 1.0f / 60.0f;
@@ -131,7 +132,8 @@ struct Game {
     ~Game() {
         host.reset();
         Clock::SetSource({});
-        if (!dataDir.empty()) std::system(("rm -rf '" + dataDir + "'").c_str());
+        std::error_code ignored;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
     }
     bool ok() const { return host && host->renderer() != nullptr; }
     void Frames(int n) {
