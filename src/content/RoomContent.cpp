@@ -277,7 +277,8 @@ void BuildCrafter(GameObject* room, Room& out) {
         // it is turned a little past its camera for a three-quarter view.
         const float height = kStations[i].y;
         GameObject* station = mb.Group("Station" + std::to_string(i), kStations[i], {0.0f, kStationYaw, 0.0f});
-        mb.Cylinder("Column", Surface(steel), {0.0f, -height / 2.0f, 0.0f}, 0.26f, height, glm::vec3(0.0f),
+        // The column's top stays just under the plate's, or the two fight over the same depth.
+        mb.Cylinder("Column", Surface(steel), {0.0f, -height / 2.0f - 0.01f, 0.0f}, 0.26f, height, glm::vec3(0.0f),
                     station);
         mb.Cylinder("Glow", Surface(Color::black(), amber), {0.0f, -0.18f, 0.0f}, 0.27f, 0.05f, glm::vec3(0.0f),
                     station);

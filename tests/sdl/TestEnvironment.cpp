@@ -14,6 +14,10 @@ namespace {
 const bool kDataDirSet = [] {
     setenv("QUERNHOLD_DATA_DIR", QH_SDL_TEST_DATA, 0);
     setenv("QH_SDL_TEST_OUT", QH_SDL_TEST_OUT, 0);
+    // The driver writes its shader cache from a thread of its own, which can
+    // still be at work when the sanitizer build's leak checker stops the
+    // process at exit, and makes the checker fail.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     return true;
 }();
 

@@ -62,12 +62,13 @@ const char* kCompositeFragment = QH_COC_FUNCTIONS R"(
 in vec2 vUv;
 uniform sampler2D uSharp;
 uniform sampler2D uBlurred;
+uniform float uSharpRadius;
 out vec4 fragColor;
 void main() {
     float r = blurRadius(distanceAt(vUv));
     vec4 sharp = texture(uSharp, vUv);
     vec4 blurred = texture(uBlurred, vUv);
-    fragColor = vec4(mix(sharp.rgb, blurred.rgb, clamp((r - 0.5) / 1.5, 0.0, 1.0)), 1.0);
+    fragColor = vec4(mix(sharp.rgb, blurred.rgb, clamp((r - uSharpRadius) / 1.5, 0.0, 1.0)), 1.0);
 }
 )";
 }  // namespace
@@ -85,8 +86,11 @@ bool DepthOfFieldPass::Init(std::string& error) {
     return true;
 }
 
-bool DepthOfFieldPass::Active(const DepthOfField& s) {
-    return s.focalLength > 0.0f && s.aperture > 0.0f && s.focusDistance * 1000.0f > s.focalLength;
+bool DepthOfFieldPass::Visible(const DepthOfField& s, const Camera& camera, int screenHeight) {
+    // Away from the focus the radius grows towards both clip planes, so the
+    // largest one on screen is at one of them.
+    const auto h = static_cast<float>(screenHeight);
+    return std::max(s.BlurRadius(camera.nearClipPlane, h), s.BlurRadius(camera.farClipPlane, h)) > kSharpRadius;
 }
 
 void DepthOfFieldPass::SetCommon(const GlProgram& p, const Camera& camera, const DepthOfField& s,
@@ -102,7 +106,7 @@ void DepthOfFieldPass::SetCommon(const GlProgram& p, const Camera& camera, const
 }
 
 void DepthOfFieldPass::Apply(const GlTarget& room, const Camera& camera, const DepthOfField& s,
-                             unsigned targetFramebuffer) {
+                             unsigned targetFramebuffer, const Viewport& viewport) {
     const int w = room.width(), h = room.height();
     const int hw = std::max(1, w / 2), hh = std::max(1, h / 2);
     if (!horizontal_.Ensure(hw, hh, false) || !vertical_.Ensure(hw, hh, false)) return;
@@ -131,8 +135,9 @@ void DepthOfFieldPass::Apply(const GlTarget& room, const Camera& camera, const D
     SetCommon(composite_, camera, s, h);
     glUniform1i(composite_.Uniform("uSharp"), 0);
     glUniform1i(composite_.Uniform("uBlurred"), 2);
+    glUniform1f(composite_.Uniform("uSharpRadius"), kSharpRadius);
     glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer);
-    glViewport(0, 0, w, h);
+    glViewport(viewport.x, viewport.y, w, h);
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D, vertical_.color());
     glActiveTexture(GL_TEXTURE0);

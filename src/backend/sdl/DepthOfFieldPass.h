@@ -17,12 +17,18 @@ class Camera;
 // the blurred background behind it.
 class DepthOfFieldPass {
 public:
+    // Pixels blurred by no more than this radius (pixels) stay wholly sharp.
+    static constexpr float kSharpRadius = 0.5f;
+
     bool Init(std::string& error);
-    // Whether the settings blur anything at all.
-    static bool Active(const DepthOfField& settings);
+    // Whether the settings blur any pixel of a `screenHeight` tall view by
+    // enough to show: the mix keeps a pixel wholly sharp up to half a pixel
+    // of radius, so below that the pass would change nothing.
+    static bool Visible(const DepthOfField& settings, const Camera& camera, int screenHeight);
     // Reads `room` (colour and depth) and writes the result, at the room's
-    // size, into `targetFramebuffer`.
-    void Apply(const GlTarget& room, const Camera& camera, const DepthOfField& settings, unsigned targetFramebuffer);
+    // size, into `viewport` of `targetFramebuffer` (its size is the room's).
+    void Apply(const GlTarget& room, const Camera& camera, const DepthOfField& settings, unsigned targetFramebuffer,
+               const Viewport& viewport);
 
 private:
     void SetCommon(const GlProgram& p, const Camera& camera, const DepthOfField& s, int screenHeight) const;

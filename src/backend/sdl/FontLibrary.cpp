@@ -83,7 +83,8 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     if (TTF_WasInit())
-        for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+        for (auto& [key, open] : fonts_)
+            if (open.font) TTF_CloseFont(open.font);
 }
 
 bool FontLibrary::Load(std::string& error) {
@@ -135,7 +136,10 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold, bool italic) {
     if (face < 0 || face >= faceCount() || faces_[face].file[0].empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 1024);
     const auto key = std::make_tuple(face, pixelSize, bold, italic);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        it->second.used = ++uses_;
+        return it->second.font;
+    }
     const Face& f = faces_[face];
     const int style = bold ? 1 : 0;
     TTF_Font* font = TTF_OpenFontIndexDPI(f.file[style].c_str(), pixelSize, f.index[style], 72, 72);
@@ -144,8 +148,19 @@ TTF_Font* FontLibrary::Font(int face, int pixelSize, bool bold, bool italic) {
         if (synth) TTF_SetFontStyle(font, synth);
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     }
-    fonts_[key] = font;
+    fonts_[key] = {font, ++uses_};
     return font;
+}
+
+std::size_t FontLibrary::Trim(std::size_t keep) {
+    std::size_t closed = 0;
+    for (; fonts_.size() > keep; ++closed) {
+        auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
+                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+        fonts_.erase(oldest);
+    }
+    return closed;
 }
 
 bool FontLibrary::Provides(int face, char32_t c) {

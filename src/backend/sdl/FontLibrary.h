@@ -43,6 +43,11 @@ public:
     // The font of a face at a pixel size, opened on first use; null when the
     // face is not available. Italic is slanted by SDL_ttf.
     TTF_Font* Font(int face, int pixelSize, bool bold, bool italic = false);
+    // Closes the fonts used least recently until at most `keep` are open (an
+    // open CJK face takes megabytes a size). What Font returned for them goes
+    // stale, so call it between labels only. Returns how many it closed.
+    std::size_t Trim(std::size_t keep);
+    std::size_t openFonts() const { return fonts_.size(); }
     // Whether `face` has a glyph for `c` (regular style).
     bool Provides(int face, char32_t c);
 
@@ -54,7 +59,12 @@ private:
     std::vector<Face> faces_;
     std::map<std::string, std::vector<int>> chains_;
     std::vector<int> defaultChain_;
-    std::map<std::tuple<int, int, bool, bool>, TTF_Font*> fonts_;
+    struct Open {
+        TTF_Font* font;
+        long used;  // uses_ at its last use
+    };
+    std::map<std::tuple<int, int, bool, bool>, Open> fonts_;
+    long uses_ = 0;
     std::map<std::pair<int, char32_t>, bool> provides_;
     bool loaded_ = false;
 };

@@ -31,24 +31,30 @@ public:
     bool Init(std::string& error);
     // Into the default framebuffer, `width` x `height` pixels.
     void DrawFrame(int width, int height);
-    // The same frame shown only in `view` of that framebuffer; the bars
-    // around it take the main camera's clear colour.
+    // Into `viewport` of the default framebuffer; nothing outside it is drawn.
+    void DrawFrame(const Viewport& viewport);
+    // The frame shown only in `view` of a `width` x `height` framebuffer; the
+    // bars around it take the main camera's clear colour.
     void DrawFrame(int width, int height, const PixelRect& view);
     void RenderToTexture(Camera& camera);
 
     TextRasterizer& rasterizer() { return rasterizer_; }
     TextTextures& texts() { return texts_; }
+    const RoomPass& room() const { return room_; }
     long frame() const { return frame_; }
 
 private:
+    // Fonts kept open between frames; more sizes are opened as labels need them.
+    static constexpr std::size_t kOpenFonts = 32;
+
+    FontLibrary& fonts_;
     TextRasterizer rasterizer_;
     GlTextures textures_;
     TextTextures texts_;
     RoomPass room_;
     DepthOfFieldPass dof_;
     GuiPass gui_;
-    GlTarget roomTarget_, offscreen_, viewTarget_;
-    unsigned frameBuffer_ = 0;  // where DrawFrame draws: the window, or viewTarget_
+    GlTarget roomTarget_, offscreen_;
     long frame_ = 0;
 };
 

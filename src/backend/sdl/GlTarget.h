@@ -2,8 +2,13 @@
 
 namespace engine {
 
+// A rectangle of a framebuffer in pixels, origin at the bottom left.
+struct Viewport {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // An off-screen framebuffer: an RGBA8 colour texture and, when asked for, a
-// depth texture that later passes can read.
+// depth texture (24 bits) that later passes can read.
 class GlTarget {
 public:
     GlTarget() = default;

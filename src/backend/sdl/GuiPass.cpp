@@ -287,7 +287,7 @@ void GuiPass::AddText(const Text& text, const CanvasItem& item, const std::strin
     }
 }
 
-void GuiPass::Draw(int width, int height, long frame) {
+void GuiPass::Draw(const Viewport& viewport, long frame) {
     items_.clear();
     vertices_.clear();
     batches_.clear();
@@ -307,14 +307,15 @@ void GuiPass::Draw(int width, int height, long frame) {
     }
     if (vertices_.empty()) return;
 
-    glViewport(0, 0, width, height);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(viewport.width),
+                static_cast<float>(viewport.height));
     glUniform1i(program_.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
@@ -323,7 +324,7 @@ void GuiPass::Draw(int width, int height, long frame) {
                  GL_STREAM_DRAW);
     for (const Batch& b : batches_) {
         if (b.count == 0) continue;
-        glScissor(b.clip[0], b.clip[1], b.clip[2], b.clip[3]);
+        glScissor(viewport.x + b.clip[0], viewport.y + b.clip[1], b.clip[2], b.clip[3]);
         glBindTexture(GL_TEXTURE_2D, b.texture);
         glDrawArrays(GL_TRIANGLES, b.first, b.count);
     }

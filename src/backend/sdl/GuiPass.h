@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backend/sdl/GlProgram.h"
+#include "backend/sdl/GlTarget.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/Color.h"
 
@@ -28,7 +29,8 @@ public:
     GuiPass& operator=(const GuiPass&) = delete;
 
     bool Init(std::string& error);
-    void Draw(int width, int height, long frame);
+    // Into `viewport` of the bound framebuffer; canvas pixel (0, 0) is its bottom-left corner.
+    void Draw(const Viewport& viewport, long frame);
 
     // The request a label makes for its item, for the text cache.
     static TextRequest RequestFor(const Text& text, const CanvasItem& item, const std::string& uiLanguage);
