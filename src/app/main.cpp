@@ -5,6 +5,8 @@
 // --frames stops after N frames; --screenshot writes the window's pixels to
 // FILE as a PNG at the last frame (or at frame 1 without --frames). Saves go
 // to the user's data folder, or to $QUERNHOLD_DATA_DIR when it is set.
+// SIGTERM and SIGINT end the game as closing the window does: it saves first.
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -17,6 +19,8 @@
 #include "platform/Http.h"
 
 namespace {
+
+extern "C" void OnStopSignal(int) { engine::SdlHost::RequestStop(); }
 
 int Usage(const char* program) {
     std::cerr << "usage: " << program << " [--frames N] [--screenshot FILE]\n";
@@ -42,6 +46,8 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshotPath.empty()) options.screenshotFrame = options.frames > 0 ? options.frames : 1;
 
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
     engine::Http::SetClient(std::make_unique<engine::CurlHttp>());
     try {
         engine::SdlHost host(options);

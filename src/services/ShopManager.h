@@ -55,14 +55,13 @@ public:
     void UpdateBatteries();
     // The offline cap in seconds: 1800 per battery owned, the free one included.
     int GetMaxIdleTime() const;
+    // "extra_batteries", held to 0..5 so a damaged value can neither index
+    // past the price list nor shrink the cap below one battery. Every reader
+    // of the count goes through it.
+    static int ExtraBatteries();
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-private:
-    // "extra_batteries", held to 0..5 so a damaged value can neither index
-    // past the price list nor shrink the cap below one battery.
-    static int ExtraBatteries();
 };

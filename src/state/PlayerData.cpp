@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "crafting/CraftingManager.h"
+#include "economy/AllUpgrades.h"
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -39,6 +43,41 @@ List FillUp(List stored, const List& current, T fill) {
     if (current && stored->size() < current->size()) stored->resize(current->size(), fill);
     return stored;
 }
+
+// Values a damaged or edited save can hold but the game never writes are put
+// back in range at load; the names of the fields that needed it are collected
+// for one warning.
+class Repairs {
+public:
+    // `list` cut to `count` entries (padding is the ordinary fill, not a repair).
+    template <class List>
+    void Cut(const char* key, List& list, std::size_t count) {
+        if (list->size() <= count) return;
+        list->resize(count);
+        Note(key);
+    }
+    template <class List, class T>
+    void Clamp(const char* key, List& list, T low, T high) {
+        for (auto& v : *list) {
+            // A NaN fails both comparisons and is repaired too.
+            if (v >= low && v <= high) continue;
+            v = v > high ? high : low;
+            Note(key);
+        }
+    }
+    void Note(const char* key) {
+        if (std::find(fields_.begin(), fields_.end(), key) == fields_.end()) fields_.push_back(key);
+    }
+    void Report() const {
+        if (fields_.empty()) return;
+        std::string text = "Repaired values of the save that the game never writes:";
+        for (std::size_t i = 0; i < fields_.size(); ++i) text += (i ? ", " : " ") + fields_[i];
+        engine::Log::Warning(text);
+    }
+
+private:
+    std::vector<std::string> fields_;
+};
 
 }  // namespace
 
@@ -75,30 +114,79 @@ void PlayerData::Update() {
     saveCountdown -= engine::Time::deltaTime;
 }
 
-void PlayerData::OnApplicationFocus(bool /*hasFocus*/) { timeCheckCountdown = 0.01f; }
+void PlayerData::OnApplicationFocus(bool hasFocus) {
+    timeCheckCountdown = 0.01f;
+    // Losing focus is where a phone may end the app without another word.
+    if (!hasFocus) SaveData();
+}
+
+void PlayerData::OnApplicationPause(bool paused) {
+    timeCheckCountdown = 0.01f;
+    if (paused) SaveData();
+}
+
+void PlayerData::OnApplicationQuit() { SaveData(); }
 
 void PlayerData::LoadData() {
     if (PersistentDict::GetInt("have_save") == 0) return;
-    if (UpgradesManager* research = UpgradesManager::instance)
-        research->SetUpgradeLevels(FillUp(PersistentDict::GetIntList("upgrade_levels"), research->UpgradeLevels(), 0));
+    Repairs repairs;
+    if (UpgradesManager* research = UpgradesManager::instance) {
+        auto levels = FillUp(PersistentDict::GetIntList("upgrade_levels"), research->UpgradeLevels(), 0);
+        repairs.Clamp("upgrade_levels", levels, 0, std::numeric_limits<int>::max());
+        research->SetUpgradeLevels(levels);
+    }
     if (EquipmentManager* rig = EquipmentManager::instance) {
-        rig->SetGPULevels(FillUp(PersistentDict::GetIntList("gpu_levels"), rig->GPULevels(), 0));
+        // Each kind: its six slots, each level from empty to the kind's last catalogue entry.
+        auto slots = [&](const char* key, const EquipmentManager::IntList& current, std::size_t entries) {
+            auto levels = FillUp(PersistentDict::GetIntList(key), current, 0);
+            if (current) repairs.Cut(key, levels, current->size());
+            repairs.Clamp(key, levels, 0, static_cast<int>(entries));
+            return levels;
+        };
+        const AllUpgrades* catalogue = rig->equipmentCatalog.get();
+        rig->SetGPULevels(slots("gpu_levels", rig->GPULevels(), catalogue ? catalogue->gpuTypes.size() : 0));
         rig->SetPowerSupplyLevels(
-            FillUp(PersistentDict::GetIntList("power_supply_levels"), rig->PowerSupplyLevels(), 0));
-        rig->SetCoolingLevels(FillUp(PersistentDict::GetIntList("cooling_levels"), rig->CoolingLevels(), 0));
+            slots("power_supply_levels", rig->PowerSupplyLevels(), catalogue ? catalogue->powerSupplyTypes.size() : 0));
+        rig->SetCoolingLevels(
+            slots("cooling_levels", rig->CoolingLevels(), catalogue ? catalogue->coolingTypes.size() : 0));
     }
     CraftingManager* crafter = CraftingManager::instance;
     if (crafter) {
-        crafter->SetCurrentCraftingEquipment(
-            FillUp(PersistentDict::GetIntList("crafting_equipments"), crafter->CurrentCraftingEquipment(), 0));
-        crafter->SetCurrentCraftingIndices(
-            FillUp(PersistentDict::GetIntList("crafting_indices"), crafter->CurrentCraftingIndices(), -1));
-        crafter->SetCraftingTimes(FillUp(PersistentDict::GetFloatList("crafting_times"), crafter->CraftingTimes(), 0.0f));
-        crafter->SetMaxCraftingTimes(
-            FillUp(PersistentDict::GetFloatList("max_crafting_times"), crafter->MaxCraftingTimes(), 0.0f));
+        auto kinds = FillUp(PersistentDict::GetIntList("crafting_equipments"), crafter->CurrentCraftingEquipment(), 0);
+        auto racks = FillUp(PersistentDict::GetIntList("crafting_indices"), crafter->CurrentCraftingIndices(), -1);
+        auto times = FillUp(PersistentDict::GetFloatList("crafting_times"), crafter->CraftingTimes(), 0.0f);
+        auto totals = FillUp(PersistentDict::GetFloatList("max_crafting_times"), crafter->MaxCraftingTimes(), 0.0f);
+        const auto slotCount = static_cast<std::size_t>(CraftingManager::CRAFTING_SLOTS);
+        repairs.Cut("crafting_equipments", kinds, slotCount);
+        repairs.Cut("crafting_indices", racks, slotCount);
+        repairs.Cut("crafting_times", times, slotCount);
+        repairs.Cut("max_crafting_times", totals, slotCount);
+        repairs.Clamp("crafting_equipments", kinds, 0, 2);
+        const int rackSlots = EquipmentManager::instance && EquipmentManager::instance->GPULevels()
+                                  ? static_cast<int>(EquipmentManager::instance->GPULevels()->size())
+                                  : 6;
+        repairs.Clamp("crafting_indices", racks, -1, rackSlots - 1);
+        repairs.Clamp("crafting_times", times, 0.0f, std::numeric_limits<float>::max());
+        repairs.Clamp("max_crafting_times", totals, 0.0f, std::numeric_limits<float>::max());
+        crafter->SetCurrentCraftingEquipment(kinds);
+        crafter->SetCurrentCraftingIndices(racks);
+        crafter->SetCraftingTimes(times);
+        crafter->SetMaxCraftingTimes(totals);
     }
-    if (MoneyManager::instance)
-        MoneyManager::instance->AddMoney(NumberFormatter::ParseBigInt(PersistentDict::GetString("money")), 0.0f);
+    // The game writes money as decimal digits; anything else, or below 0, loads as 0.
+    const std::string moneyText = PersistentDict::GetString("money");
+    engine::BigInt money;
+    if (!moneyText.empty()) {
+        const auto parsed = engine::BigInt::Parse(moneyText);
+        if (parsed && parsed->Sign() >= 0) money = *parsed;
+        else repairs.Note("money");
+    }
+    if (MoneyManager::instance) MoneyManager::instance->AddMoney(money, 0.0f);
+    if (const int batteries = PersistentDict::GetInt("extra_batteries"); batteries != ShopManager::ExtraBatteries()) {
+        PersistentDict::SetInt("extra_batteries", ShopManager::ExtraBatteries(), false);
+        repairs.Note("extra_batteries");
+    }
+    repairs.Report();
     if (crafter) crafter->UpdateCrafting();
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
 }
@@ -128,8 +216,8 @@ void PlayerData::SaveData() {
 void PlayerData::CheckTimeDifference() {
     const int mark = PersistentDict::GetInt("last_system_time");
     const int cap = ShopManager::instance ? ShopManager::instance->GetMaxIdleTime() : ShopManager::BATTERY_TIME;
-    // In 64 bits: a mark moved far back by the debug button must not wrap around.
-    const std::int64_t passed = static_cast<std::int64_t>(engine::Clock::UtcNow()) - mark;
+    // Both are 32-bit clock values; their distance stays right when the clock wraps in 2038.
+    const std::int64_t passed = engine::Clock::SecondsBetween(mark, engine::Clock::UtcNow());
 
     if (passed > kOfflineThreshold) {
         if (CraftingManager::instance) CraftingManager::instance->SimulateTimePassedUnlimited(static_cast<float>(passed));
@@ -138,7 +226,8 @@ void PlayerData::CheckTimeDifference() {
 
     const int seconds = static_cast<int>(std::min<std::int64_t>(passed, cap));
     const bool inTutorial = Babysitter::instance && Babysitter::instance->InTutorial();
-    if (seconds > kOfflineThreshold && !inTutorial) {
+    const bool pays = seconds > kOfflineThreshold && !inTutorial;
+    if (pays) {
         const engine::BigInt income = CalculateOfflineIncome(seconds);
         if (MoneyManager::instance) MoneyManager::instance->AddMoney(income, 0.0f);
         engine::Prefs::SetString(kOfflineMoneyPref, income.ToString());
@@ -147,8 +236,10 @@ void PlayerData::CheckTimeDifference() {
 
     // A clock behind the mark leaves the mark for the rollback guard.
     const int now = engine::Clock::UtcNow();
-    if (now < mark) return;
-    PersistentDict::SetInt("last_system_time", now, false);
+    if (engine::Clock::SecondsBetween(mark, now) >= 0) PersistentDict::SetInt("last_system_time", now, false);
+    // The payment and the mark that ends the absence reach the disk in one
+    // write: an end of the app in between would pay nothing, or pay twice.
+    if (pays) SaveData();
 }
 
 void PlayerData::ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income) {
@@ -170,7 +261,7 @@ void PlayerData::ShowWelcomeBack(int seconds, int cap, const engine::BigInt& inc
     engine::GameObject* row = panel->GetChild(4);
     const ShopManager* shop = ShopManager::instance;
     if (!row || !shop) return;
-    const int owned = PersistentDict::GetInt("extra_batteries") + 1;
+    const int owned = ShopManager::ExtraBatteries() + 1;
     for (int i = 0; i < 6; ++i) {
         engine::GameObject* place = row->GetChild(i);
         if (auto* image = place ? place->GetComponent<engine::Image>() : nullptr)
@@ -250,5 +341,6 @@ void PlayerData::DebugDoubleMoney() {
 void PlayerData::Debug1000Gold() { PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + 1000, false); }
 
 void PlayerData::DebugSkipHours() {
-    PersistentDict::SetInt("last_system_time", PersistentDict::GetInt("last_system_time") - 36000, false);
+    PersistentDict::SetInt("last_system_time", engine::Clock::Advance(PersistentDict::GetInt("last_system_time"), -36000),
+                           false);
 }

@@ -27,7 +27,8 @@ public:
     // "have_save" = 1 into the store and writes the file.
     void SaveData();
     // Hands the saved lists and money to the managers; lists shorter than the
-    // managers' are filled up.
+    // managers' are filled up, and values the game never writes (levels out of
+    // range, too many slots, negative money) are repaired with one warning.
     void LoadData();
 
     // --- offline progress ---
@@ -56,7 +57,10 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Losing focus, going to the background and quitting each save at once.
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

@@ -63,6 +63,8 @@ private:
 };
 }  // namespace
 
+volatile std::sig_atomic_t SdlHost::stopRequested_ = 0;
+
 SdlHost::SdlHost() : SdlHost(Options{}) {}
 
 SdlHost::SdlHost(Options options)
@@ -259,6 +261,12 @@ void SdlHost::SetFocused(bool focused) {
     World::Get().SetFocus(focused);
 }
 
+void SdlHost::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    World::Get().SetPause(paused);
+}
+
 void SdlHost::HandleEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -270,6 +278,11 @@ void SdlHost::HandleEvents() {
                 case SDL_WINDOWEVENT_RESIZED: UpdateSize(); break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
+                // Out of sight is the desktop's background: the game saves there.
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
                 default: break;
             }
         } else {
@@ -334,7 +347,14 @@ bool SdlHost::Frame() {
                 std::this_thread::yield();
         }
     }
-    return !(quit_ || Application::quitRequested || (options_.frames > 0 && frames_ >= options_.frames));
+    const bool stop = quit_ || stopRequested_ || Application::quitRequested ||
+                      (options_.frames > 0 && frames_ >= options_.frames);
+    if (stop && !quitNotified_) {
+        // The last word of the game, while everything still stands (it saves here).
+        quitNotified_ = true;
+        World::Get().NotifyQuit();
+    }
+    return !stop;
 }
 
 bool SdlHost::SaveCapture(const std::string& path) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ public:
     // SDL's id of the window, for tests that push events to it.
     std::uint32_t windowId() const;
 
+    // Asks the running host to stop after the current frame, as closing the
+    // window does. Safe to call from a signal handler.
+    static void RequestStop() { stopRequested_ = 1; }
+
 private:
     void Close();
     void UpdateSize();
@@ -81,6 +86,7 @@ private:
     void SetupHaptics();
     void HandleEvents();
     void SetFocused(bool focused);
+    void SetPaused(bool paused);
 
     Options options_;
     std::string error_;
@@ -93,6 +99,9 @@ private:
     bool sdlStarted_ = false;
     bool quit_ = false;
     bool focused_ = true;
+    bool paused_ = false;
+    bool quitNotified_ = false;
+    static volatile std::sig_atomic_t stopRequested_;
     bool captureNext_ = false;
     int swapInterval_ = -2;
     int pixelWidth_ = 0, pixelHeight_ = 0;

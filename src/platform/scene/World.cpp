@@ -159,13 +159,25 @@ void World::Tick(float dt) {
     }
 }
 
-void World::SetFocus(bool focused) {
-    Application::isFocused = focused;
+void World::Broadcast(const std::function<void(Component&)>& fn) {
     const size_t count = awake_.size();
     for (size_t i = 0; i < count; ++i) {
         Component* c = awake_[i].Get();
-        if (c && c->isActiveAndEnabled()) c->OnApplicationFocus(focused);
+        if (c && c->isActiveAndEnabled()) fn(*c);
     }
+}
+
+void World::SetFocus(bool focused) {
+    Application::isFocused = focused;
+    Broadcast([focused](Component& c) { c.OnApplicationFocus(focused); });
+}
+
+void World::SetPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void World::NotifyQuit() {
+    Broadcast([](Component& c) { c.OnApplicationQuit(); });
 }
 
 void World::PostToMainThread(std::function<void()> fn) {

@@ -31,6 +31,10 @@ public:
     // At the end of the frame: destroy every non-persistent object and build again.
     void RequestReload() { reloadRequested_ = true; }
     void SetFocus(bool focused);
+    // The host tells the scene of going to the background and back, and of
+    // the end of the app (once, before the host stops).
+    void SetPause(bool paused);
+    void NotifyQuit();
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* FindRoot(std::string_view name) const;
@@ -65,6 +69,8 @@ private:
     void DestroyNow(Component* c);
     void RunDestroyCallbacks(GameObject* o);
     void DrainMainThreadQueue();
+    // Calls `fn` on every awake, active and enabled component.
+    void Broadcast(const std::function<void(Component&)>& fn);
     void RunRoutines();
     void RunInvokes();
     void ProcessDestroys(bool frameEnd);
