@@ -236,6 +236,7 @@ void BuildGameScene() {
     BuildTutorial(canvas, babysitter);
     // The clock-rollback screen covers everything, the tutorial included.
     BuildRollbackScreen(canvas, guard);
+    BuildSaveNotice(canvas);
     // The loading cover hides all of it while the screens warm up.
     Require("Canvas/Loading")->SetSiblingIndex(canvas->childCount() - 1);
 }

@@ -65,6 +65,15 @@ public:
             Note(key);
         }
     }
+    // Entries outside low..high become `value` (a crafting slot naming no rack slot is freed).
+    template <class List, class T>
+    void Replace(const char* key, List& list, T low, T high, T value) {
+        for (auto& v : *list) {
+            if (v >= low && v <= high) continue;
+            v = value;
+            Note(key);
+        }
+    }
     void Note(const char* key) {
         if (std::find(fields_.begin(), fields_.end(), key) == fields_.end()) fields_.push_back(key);
     }
@@ -161,13 +170,13 @@ void PlayerData::LoadData() {
         repairs.Cut("crafting_indices", racks, slotCount);
         repairs.Cut("crafting_times", times, slotCount);
         repairs.Cut("max_crafting_times", totals, slotCount);
-        repairs.Clamp("crafting_equipments", kinds, 0, 2);
+        repairs.Replace("crafting_equipments", kinds, 0, 2, 0);
         const int rackSlots = EquipmentManager::instance && EquipmentManager::instance->GPULevels()
                                   ? static_cast<int>(EquipmentManager::instance->GPULevels()->size())
                                   : 6;
-        repairs.Clamp("crafting_indices", racks, -1, rackSlots - 1);
-        repairs.Clamp("crafting_times", times, 0.0f, std::numeric_limits<float>::max());
-        repairs.Clamp("max_crafting_times", totals, 0.0f, std::numeric_limits<float>::max());
+        repairs.Replace("crafting_indices", racks, -1, rackSlots - 1, -1);
+        repairs.Replace("crafting_times", times, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+        repairs.Replace("max_crafting_times", totals, 0.0f, std::numeric_limits<float>::max(), 0.0f);
         crafter->SetCurrentCraftingEquipment(kinds);
         crafter->SetCurrentCraftingIndices(racks);
         crafter->SetCraftingTimes(times);

@@ -182,9 +182,10 @@ void PersistentDict::SetAside(const std::string& path, const std::string& why) {
         name = prefix + engine::Clock::UtcStamp() + "-" + std::to_string(n);
 
     if (const engine::FileError error = Storage::Files().Rename(path, folder + "/" + name)) {
-        // Writing in its place would destroy what may be the only copy of the progress.
-        if (std::find(damagedInPlace_.begin(), damagedInPlace_.end(), path) == damagedInPlace_.end())
-            damagedInPlace_.push_back(path);
+        // Writing in its place would destroy what may be the only copy of the
+        // progress. Every save tries again; the log hears of it once.
+        if (std::find(damagedInPlace_.begin(), damagedInPlace_.end(), path) != damagedInPlace_.end()) return;
+        damagedInPlace_.push_back(path);
         Log::Error("The save " + path + " " + why + " and cannot be moved aside (" + error.reason +
                    "); the game will not save over it");
         return;

@@ -390,3 +390,25 @@ TEST_F(PersistentDictTest, DataPathIsThePersistentFolder) {
     EXPECT_EQ(PersistentDict::MainFilePath(), mainPath);
     EXPECT_EQ(PersistentDict::BackupFilePath(), backupPath);
 }
+
+TEST_F(PersistentDictTest, OnlyTheNewestDamagedCopiesAreKept) {
+    std::vector<std::string> names;
+    for (int launch = 0; launch < PersistentDict::kDamagedCopiesKept + 2; ++launch) {
+        World::Get().Reset();
+        host.SetClock(1'800'000'000 + 60 * launch);
+        Put(mainPath, "damaged " + std::to_string(launch));
+        StartStore();
+        names = files->inner.List("/persistent");
+    }
+    // The last three of five, oldest first, each holding what it held.
+    const std::vector<std::string> expected = {
+        "persistentDict.sav.damaged-20270115-080200",
+        "persistentDict.sav.damaged-20270115-080300",
+        "persistentDict.sav.damaged-20270115-080400",
+    };
+    std::vector<std::string> copies;
+    for (const std::string& n : names)
+        if (n.find(".damaged-") != std::string::npos) copies.push_back(n);
+    EXPECT_EQ(copies, expected);
+    EXPECT_EQ(files->inner.Peek("/persistent/" + expected[2]), "damaged 4");
+}
