@@ -107,6 +107,7 @@ void PlayerData::Start() {
     }
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
     if (UpgradesManager::instance) UpgradesManager::instance->UpdateUpgrades();
+    loaded_ = true;
 }
 
 void PlayerData::Update() {
@@ -201,7 +202,9 @@ void PlayerData::LoadData() {
 }
 
 void PlayerData::SaveData() {
-    if (preventSaving) return;
+    // Before Start the managers hold their construction defaults, not the
+    // game: a focus change in the first frame must not save those over it.
+    if (preventSaving || !loaded_) return;
     PersistentDict::SetInt("have_save", 1, false);
     if (MoneyManager::instance) PersistentDict::SetString("money", MoneyManager::instance->GetMoney().ToString(), false);
     if (UpgradesManager::instance)

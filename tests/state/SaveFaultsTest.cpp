@@ -150,9 +150,11 @@ TEST_F(SaveFaultsTest, EachFaultLeavesTheProgressOnDiskAndTellsThePlayer) {
         auto check = [&](const char* which, const std::string& path, Disk want, const std::optional<std::string>& old) {
             SCOPED_TRACE(which);
             const auto now = MoneyIn(path);
-            if (want == Disk::Absent) EXPECT_FALSE(now);
-            if (want == Disk::Old) EXPECT_EQ(now, old);
-            if (want == Disk::Fresh) EXPECT_EQ(now, PersistentDict::GetString("money"));
+            switch (want) {
+                case Disk::Absent: EXPECT_FALSE(now); break;
+                case Disk::Old: EXPECT_EQ(now, old); break;
+                case Disk::Fresh: EXPECT_EQ(now, PersistentDict::GetString("money")); break;
+            }
         };
         check("main", kMain, c.main, mainBefore);
         check("backup", kBackup, c.backup, backupBefore);
@@ -212,6 +214,20 @@ TEST_F(SaveFaultsTest, LeavingTheGameSavesAtOnceAndAKillAfterwardsLosesNothing) 
         Relaunch();  // the process was killed right after: no further word
         EXPECT_EQ(Money(), atLeave);
     }
+}
+
+TEST_F(SaveFaultsTest, LeavingBeforeTheGameHasLoadedSavesNothingOverIt) {
+    SavedGame();
+    const auto bytes = Files().Peek(kMain);
+    host.Restart();
+    host.Load([this] { BuildScene(); });  // created, not yet started
+    host.SetFocus(false);
+    engine::World::Get().SetPause(true);
+    engine::World::Get().NotifyQuit();
+    EXPECT_EQ(Files().Peek(kMain), bytes);
+    host.Restart();
+    Start();
+    EXPECT_EQ(Money(), "1000");
 }
 
 TEST_F(SaveFaultsTest, TheOfflinePaymentSurvivesAKillOneSecondAfterTheReturn) {
