@@ -155,14 +155,15 @@ void PlayerData::LoadData() {
         };
         const AllUpgrades* catalogue = rig->equipmentCatalog.get();
         rig->SetGPULevels(slots("gpu_levels", rig->GPULevels(), catalogue ? catalogue->gpuTypes.size() : 0));
-        rig->SetPowerSupplyLevels(
-            slots("power_supply_levels", rig->PowerSupplyLevels(), catalogue ? catalogue->powerSupplyTypes.size() : 0));
+        rig->SetPowerSupplyLevels(slots("power_supply_levels", rig->PowerSupplyLevels(),
+                                        catalogue ? catalogue->powerSupplyTypes.size() : 0));
         rig->SetCoolingLevels(
             slots("cooling_levels", rig->CoolingLevels(), catalogue ? catalogue->coolingTypes.size() : 0));
     }
     CraftingManager* crafter = CraftingManager::instance;
     if (crafter) {
-        auto kinds = FillUp(PersistentDict::GetIntList("crafting_equipments"), crafter->CurrentCraftingEquipment(), 0);
+        auto kinds =
+            FillUp(PersistentDict::GetIntList("crafting_equipments"), crafter->CurrentCraftingEquipment(), 0);
         auto racks = FillUp(PersistentDict::GetIntList("crafting_indices"), crafter->CurrentCraftingIndices(), -1);
         auto times = FillUp(PersistentDict::GetFloatList("crafting_times"), crafter->CraftingTimes(), 0.0f);
         auto totals = FillUp(PersistentDict::GetFloatList("max_crafting_times"), crafter->MaxCraftingTimes(), 0.0f);
@@ -353,6 +354,6 @@ void PlayerData::DebugDoubleMoney() {
 void PlayerData::Debug1000Gold() { PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + 1000, false); }
 
 void PlayerData::DebugSkipHours() {
-    PersistentDict::SetInt("last_system_time", engine::Clock::Advance(PersistentDict::GetInt("last_system_time"), -36000),
-                           false);
+    PersistentDict::SetInt("last_system_time",
+                           engine::Clock::Advance(PersistentDict::GetInt("last_system_time"), -36000), false);
 }

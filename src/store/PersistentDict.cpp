@@ -197,7 +197,8 @@ void PersistentDict::SetAside(const std::string& path, const std::string& why) {
     for (const std::string& f : Storage::Files().List(folder))
         if (f.compare(0, prefix.size(), prefix) == 0) copies.push_back(f);
     std::sort(copies.begin(), copies.end());  // the stamps sort oldest first
-    for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i) Storage::Files().Remove(folder + "/" + copies[i]);
+    for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i)
+        Storage::Files().Remove(folder + "/" + copies[i]);
 }
 
 bool PersistentDict::ClearDamaged() {
@@ -240,14 +241,17 @@ void PersistentDict::WriteBoth(const std::string& bytes, bool mainToo) {
     // brings the backup up to date.
     std::vector<std::pair<std::string, engine::FileError>> failed;
     if (mainToo)
-        if (engine::FileError e = Storage::Files().Write(MainFilePath(), bytes)) failed.emplace_back(MainFilePath(), e);
-    if (engine::FileError e = Storage::Files().Write(BackupFilePath(), bytes)) failed.emplace_back(BackupFilePath(), e);
+        if (engine::FileError e = Storage::Files().Write(MainFilePath(), bytes))
+            failed.emplace_back(MainFilePath(), e);
+    if (engine::FileError e = Storage::Files().Write(BackupFilePath(), bytes))
+        failed.emplace_back(BackupFilePath(), e);
     if (failed.empty()) {
         NoteSaved();
         return;
     }
     std::string detail;
-    for (auto& [path, error] : failed) detail += (detail.empty() ? "" : "; ") + ("Cannot write " + path + ": " + error.reason);
+    for (auto& [path, error] : failed)
+        detail += (detail.empty() ? "" : "; ") + ("Cannot write " + path + ": " + error.reason);
     NoteFailure(ProblemOf(failed.front().second), detail);
 }
 
@@ -274,7 +278,9 @@ std::shared_ptr<PersistentDictData> PersistentDict::LoadData() {
     return read.record;
 }
 
-std::shared_ptr<PersistentDictData> PersistentDict::LoadBackupData() { return FromBackup(ReadRecord(BackupFilePath())); }
+std::shared_ptr<PersistentDictData> PersistentDict::LoadBackupData() {
+    return FromBackup(ReadRecord(BackupFilePath()));
+}
 
 std::shared_ptr<PersistentDictData> PersistentDict::FromBackup(const ReadOutcome& read) {
     if (read.status == engine::FileRead::Status::Absent) {

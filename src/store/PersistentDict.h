@@ -20,11 +20,11 @@ public:
     // Why the last write did not reach the disk; None once one does.
     enum class SaveProblem {
         None,
-        DiskFull,       // no space left
-        ReadOnly,       // the folder or the file refuses writes
-        InTheWay,       // a folder or other non-file sits where a save file goes
-        DamagedKept,    // a damaged save could not be moved aside, so nothing is written over it
-        Failed,         // any other error of the file system
+        DiskFull,     // no space left
+        ReadOnly,     // the folder or the file refuses writes
+        InTheWay,     // a folder or other non-file sits where a save file goes
+        DamagedKept,  // a damaged save could not be moved aside, so nothing is written over it
+        Failed,       // any other error of the file system
     };
     // How many damaged copies of each save file are kept beside it.
     static constexpr int kDamagedCopiesKept = 3;

@@ -78,7 +78,7 @@ TEST_F(SaveFaultsTest, EachFaultLeavesTheProgressOnDiskAndTellsThePlayer) {
         const char* loaded;  // the money the player starts with
         Disk main, backup;
         int damagedCopies;
-        std::string notice;  // the reason shown, or empty
+        std::string notice;                        // the reason shown, or empty
         std::vector<std::string> unreadable = {};  // the files the game cannot read
     };
     const std::string full = SaveNotice::ReasonKey(PersistentDict::SaveProblem::DiskFull);
@@ -86,6 +86,8 @@ TEST_F(SaveFaultsTest, EachFaultLeavesTheProgressOnDiskAndTellsThePlayer) {
     const std::string inTheWay = SaveNotice::ReasonKey(PersistentDict::SaveProblem::InTheWay);
     const std::string stuck = SaveNotice::ReasonKey(PersistentDict::SaveProblem::DamagedKept);
     const std::string failed = SaveNotice::ReasonKey(PersistentDict::SaveProblem::Failed);
+    // One row a fault reads better than one value a line.
+    // clang-format off
     const Case cases[] = {
         {"no fault", [](MemoryFileSystem&) {}, "1000", Disk::Fresh, Disk::Fresh, 0, ""},
         {"main read fails once", [](MemoryFileSystem& f) { f.FailReads(kMain, EIO, 1); }, "1000", Disk::Fresh,
@@ -123,6 +125,7 @@ TEST_F(SaveFaultsTest, EachFaultLeavesTheProgressOnDiskAndTellsThePlayer) {
          Disk::Old, Disk::Old, 0, readOnly},
         {"full disk", [](MemoryFileSystem& f) { f.SetCapacity(1); }, "1000", Disk::Old, Disk::Old, 0, full},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         host.Restart();
@@ -147,7 +150,8 @@ TEST_F(SaveFaultsTest, EachFaultLeavesTheProgressOnDiskAndTellsThePlayer) {
         host.Run(6.0f, kFrame);
         EXPECT_EQ(Notice(), c.notice);
 
-        auto check = [&](const char* which, const std::string& path, Disk want, const std::optional<std::string>& old) {
+        auto check = [&](const char* which, const std::string& path, Disk want,
+                         const std::optional<std::string>& old) {
             SCOPED_TRACE(which);
             const auto now = MoneyIn(path);
             switch (want) {
@@ -253,10 +257,13 @@ TEST_F(SaveFaultsTest, DamagedValuesAreRepairedAtLoadAndIncomeIsNeverNegative) {
     using Ints = std::vector<int>;
     struct Case {
         const char* field;
-        std::function<void()> store;    // writes the damaged value into the saved game
+        std::function<void()> store;     // writes the damaged value into the saved game
         std::function<bool()> repaired;  // the value it is repaired to
     };
-    auto levels = [](const char* key, Ints v) { PersistentDict::SetIntList(key, StateTest::Ints(std::move(v)), false); };
+    auto levels = [](const char* key, Ints v) {
+        PersistentDict::SetIntList(key, StateTest::Ints(std::move(v)), false);
+    };
+    // clang-format off
     const Case cases[] = {
         {"gpu_levels", [&] { levels("gpu_levels", Ints(12, 1)); },
          [] { return *Rig().GPULevels() == Ints(6, 1); }},
@@ -287,6 +294,7 @@ TEST_F(SaveFaultsTest, DamagedValuesAreRepairedAtLoadAndIncomeIsNeverNegative) {
          },
          [] { return *Crafter().CraftingTimes() == std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f}; }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         host.Restart();

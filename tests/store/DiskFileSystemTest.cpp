@@ -103,8 +103,8 @@ TEST_F(DiskFileSystemTest, AWriteSyncsTheFileBeforeTheRenameAndTheFolderAfterIt)
     EXPECT_EQ(Contents(target), "second");
     EXPECT_EQ(Names(), (std::vector<std::string>{"persistentDict.sav"}));
 
-    const std::vector<std::string> one = {"open", "write", "fsync", "close", "rename", "open folder", "fsync folder",
-                                          "close"};
+    const std::vector<std::string> one = {"open",   "write",       "fsync",        "close",
+                                          "rename", "open folder", "fsync folder", "close"};
     std::vector<std::string> two = one;
     two.insert(two.end(), one.begin(), one.end());
     EXPECT_EQ(Shim::calls, two);
