@@ -188,8 +188,11 @@ def main():
     if not os.environ.get("DISPLAY"):
         sys.exit("kill-test: needs an X display (run it under xvfb-run)")
 
+    # A copy, so that a rebuild while the test runs cannot pull the program away.
+    scratch = tempfile.mkdtemp(prefix="qh-kill-bin-")
+    binary = shutil.copy2(args.binary, os.path.join(scratch, "quernhold"))
     results, lock = [], threading.Lock()
-    workers = [Worker(args.binary, args.kills // args.workers + (i < args.kills % args.workers), i, results, lock)
+    workers = [Worker(binary, args.kills // args.workers + (i < args.kills % args.workers), i, results, lock)
                for i in range(args.workers)]
     threads = [threading.Thread(target=w.run) for w in workers]
     for t in threads:
@@ -198,6 +201,7 @@ def main():
         t.join()
     for w in workers:
         shutil.rmtree(w.folder, ignore_errors=True)
+    shutil.rmtree(scratch, ignore_errors=True)
 
     for problem in sorted({p for *_, p in results if p}):
         print("reload failed:", problem)

@@ -127,15 +127,21 @@ void PlayerData::Update() {
 void PlayerData::OnApplicationFocus(bool hasFocus) {
     timeCheckCountdown = 0.01f;
     // Losing focus is where a phone may end the app without another word.
-    if (!hasFocus) SaveData();
+    if (!hasFocus) SaveOnLeaving();
 }
 
 void PlayerData::OnApplicationPause(bool paused) {
     timeCheckCountdown = 0.01f;
-    if (paused) SaveData();
+    if (paused) SaveOnLeaving();
 }
 
-void PlayerData::OnApplicationQuit() { SaveData(); }
+void PlayerData::OnApplicationQuit() { SaveOnLeaving(); }
+
+void PlayerData::SaveOnLeaving() {
+    // Before Start the managers hold their construction defaults, not the
+    // game: leaving in the first frame must not save those over it.
+    if (loaded_) SaveData();
+}
 
 void PlayerData::LoadData() {
     if (PersistentDict::GetInt("have_save") == 0) return;
@@ -203,9 +209,7 @@ void PlayerData::LoadData() {
 }
 
 void PlayerData::SaveData() {
-    // Before Start the managers hold their construction defaults, not the
-    // game: a focus change in the first frame must not save those over it.
-    if (preventSaving || !loaded_) return;
+    if (preventSaving) return;
     PersistentDict::SetInt("have_save", 1, false);
     if (MoneyManager::instance) PersistentDict::SetString("money", MoneyManager::instance->GetMoney().ToString(), false);
     if (UpgradesManager::instance)

@@ -65,6 +65,7 @@ public:
 
 private:
     bool loaded_ = false;  // Start has loaded the game or begun a new one
+    void SaveOnLeaving();
     void ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income);
     // The four level lists and money go; what else goes differs between the resets.
     void ResetProgress();
