@@ -16,6 +16,10 @@ class ShopManager : public engine::Behaviour<ShopManager> {
 public:
     static ShopManager* instance;
 
+    // Store keys: the premium currency, and the batteries bought beyond the free one.
+    static constexpr const char* GOLD_KEY = "gold";
+    static constexpr const char* EXTRA_BATTERIES_KEY = "extra_batteries";
+
     static constexpr int BATTERY_TIME = 1800;  // seconds of offline income per battery
     static constexpr int MAX_EXTRA_BATTERIES = 5;
     // Gold price of the next battery, by the number already bought.

@@ -16,8 +16,8 @@ constexpr std::int64_t kTolerance = 10;
 
 void CheatDetection::Update() {
     // Seconds from now until the mark, right also across the 2038 wrap of the 32-bit clock.
-    const std::int64_t left =
-        engine::Clock::SecondsBetween(engine::Clock::UtcNow(), PersistentDict::GetInt("last_system_time"));
+    const std::int64_t left = engine::Clock::SecondsBetween(engine::Clock::UtcNow(),
+                                                            PersistentDict::GetInt(PlayerData::LAST_SYSTEM_TIME_KEY));
     if (left > kTolerance) {
         if (cheatUI) cheatUI->SetActive(true);
         cheating = true;

@@ -97,13 +97,13 @@ void PlayerData::OnDestroy() {
 }
 
 void PlayerData::Start() {
-    if (PersistentDict::GetInt("have_save") != 0) {
+    if (PersistentDict::GetInt(HAVE_SAVE_KEY) != 0) {
         LoadData();
     } else {
         // "have_save" waits for the first save, so a game quit before it starts anew.
         UIManager::ChangeFreeGoldAmount();
-        PersistentDict::SetInt("gold", START_GOLD, false);
-        PersistentDict::SetInt("last_system_time", engine::Clock::UtcNow(), false);
+        PersistentDict::SetInt(ShopManager::GOLD_KEY, START_GOLD, false);
+        PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY, engine::Clock::UtcNow(), false);
     }
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
     if (UpgradesManager::instance) UpgradesManager::instance->UpdateUpgrades();
@@ -144,11 +144,11 @@ void PlayerData::SaveOnLeaving() {
 }
 
 void PlayerData::LoadData() {
-    if (PersistentDict::GetInt("have_save") == 0) return;
+    if (PersistentDict::GetInt(HAVE_SAVE_KEY) == 0) return;
     Repairs repairs;
     if (UpgradesManager* research = UpgradesManager::instance) {
-        auto levels = FillUp(PersistentDict::GetIntList("upgrade_levels"), research->UpgradeLevels(), 0);
-        repairs.Clamp("upgrade_levels", levels, 0, std::numeric_limits<int>::max());
+        auto levels = FillUp(PersistentDict::GetIntList(UPGRADE_LEVELS_KEY), research->UpgradeLevels(), 0);
+        repairs.Clamp(UPGRADE_LEVELS_KEY, levels, 0, std::numeric_limits<int>::max());
         research->SetUpgradeLevels(levels);
     }
     if (EquipmentManager* rig = EquipmentManager::instance) {
@@ -160,48 +160,49 @@ void PlayerData::LoadData() {
             return levels;
         };
         const AllUpgrades* catalogue = rig->equipmentCatalog.get();
-        rig->SetGPULevels(slots("gpu_levels", rig->GPULevels(), catalogue ? catalogue->gpuTypes.size() : 0));
-        rig->SetPowerSupplyLevels(slots("power_supply_levels", rig->PowerSupplyLevels(),
+        rig->SetGPULevels(slots(GPU_LEVELS_KEY, rig->GPULevels(), catalogue ? catalogue->gpuTypes.size() : 0));
+        rig->SetPowerSupplyLevels(slots(POWER_SUPPLY_LEVELS_KEY, rig->PowerSupplyLevels(),
                                         catalogue ? catalogue->powerSupplyTypes.size() : 0));
         rig->SetCoolingLevels(
-            slots("cooling_levels", rig->CoolingLevels(), catalogue ? catalogue->coolingTypes.size() : 0));
+            slots(COOLING_LEVELS_KEY, rig->CoolingLevels(), catalogue ? catalogue->coolingTypes.size() : 0));
     }
     CraftingManager* crafter = CraftingManager::instance;
     if (crafter) {
         auto kinds =
-            FillUp(PersistentDict::GetIntList("crafting_equipments"), crafter->CurrentCraftingEquipment(), 0);
-        auto racks = FillUp(PersistentDict::GetIntList("crafting_indices"), crafter->CurrentCraftingIndices(), -1);
-        auto times = FillUp(PersistentDict::GetFloatList("crafting_times"), crafter->CraftingTimes(), 0.0f);
-        auto totals = FillUp(PersistentDict::GetFloatList("max_crafting_times"), crafter->MaxCraftingTimes(), 0.0f);
+            FillUp(PersistentDict::GetIntList(CRAFTING_EQUIPMENTS_KEY), crafter->CurrentCraftingEquipment(), 0);
+        auto racks = FillUp(PersistentDict::GetIntList(CRAFTING_INDICES_KEY), crafter->CurrentCraftingIndices(), -1);
+        auto times = FillUp(PersistentDict::GetFloatList(CRAFTING_TIMES_KEY), crafter->CraftingTimes(), 0.0f);
+        auto totals = FillUp(PersistentDict::GetFloatList(MAX_CRAFTING_TIMES_KEY), crafter->MaxCraftingTimes(), 0.0f);
         const auto slotCount = static_cast<std::size_t>(CraftingManager::CRAFTING_SLOTS);
-        repairs.Cut("crafting_equipments", kinds, slotCount);
-        repairs.Cut("crafting_indices", racks, slotCount);
-        repairs.Cut("crafting_times", times, slotCount);
-        repairs.Cut("max_crafting_times", totals, slotCount);
-        repairs.Replace("crafting_equipments", kinds, 0, 2, 0);
+        repairs.Cut(CRAFTING_EQUIPMENTS_KEY, kinds, slotCount);
+        repairs.Cut(CRAFTING_INDICES_KEY, racks, slotCount);
+        repairs.Cut(CRAFTING_TIMES_KEY, times, slotCount);
+        repairs.Cut(MAX_CRAFTING_TIMES_KEY, totals, slotCount);
+        repairs.Replace(CRAFTING_EQUIPMENTS_KEY, kinds, 0, 2, 0);
         const int rackSlots = EquipmentManager::instance && EquipmentManager::instance->GPULevels()
                                   ? static_cast<int>(EquipmentManager::instance->GPULevels()->size())
                                   : 6;
-        repairs.Replace("crafting_indices", racks, -1, rackSlots - 1, -1);
-        repairs.Replace("crafting_times", times, 0.0f, std::numeric_limits<float>::max(), 0.0f);
-        repairs.Replace("max_crafting_times", totals, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+        repairs.Replace(CRAFTING_INDICES_KEY, racks, -1, rackSlots - 1, -1);
+        repairs.Replace(CRAFTING_TIMES_KEY, times, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+        repairs.Replace(MAX_CRAFTING_TIMES_KEY, totals, 0.0f, std::numeric_limits<float>::max(), 0.0f);
         crafter->SetCurrentCraftingEquipment(kinds);
         crafter->SetCurrentCraftingIndices(racks);
         crafter->SetCraftingTimes(times);
         crafter->SetMaxCraftingTimes(totals);
     }
     // The game writes money as decimal digits; anything else, or below 0, loads as 0.
-    const std::string moneyText = PersistentDict::GetString("money");
+    const std::string moneyText = PersistentDict::GetString(MONEY_KEY);
     engine::BigInt money;
     if (!moneyText.empty()) {
         const auto parsed = engine::BigInt::Parse(moneyText);
         if (parsed && parsed->Sign() >= 0) money = *parsed;
-        else repairs.Note("money");
+        else repairs.Note(MONEY_KEY);
     }
     if (MoneyManager::instance) MoneyManager::instance->AddMoney(money, 0.0f);
-    if (const int batteries = PersistentDict::GetInt("extra_batteries"); batteries != ShopManager::ExtraBatteries()) {
-        PersistentDict::SetInt("extra_batteries", ShopManager::ExtraBatteries(), false);
-        repairs.Note("extra_batteries");
+    if (const int batteries = PersistentDict::GetInt(ShopManager::EXTRA_BATTERIES_KEY);
+        batteries != ShopManager::ExtraBatteries()) {
+        PersistentDict::SetInt(ShopManager::EXTRA_BATTERIES_KEY, ShopManager::ExtraBatteries(), false);
+        repairs.Note(ShopManager::EXTRA_BATTERIES_KEY);
     }
     repairs.Report();
     if (crafter) crafter->UpdateCrafting();
@@ -210,20 +211,21 @@ void PlayerData::LoadData() {
 
 void PlayerData::SaveData() {
     if (preventSaving) return;
-    PersistentDict::SetInt("have_save", 1, false);
-    if (MoneyManager::instance) PersistentDict::SetString("money", MoneyManager::instance->GetMoney().ToString(), false);
+    PersistentDict::SetInt(HAVE_SAVE_KEY, 1, false);
+    if (MoneyManager::instance)
+        PersistentDict::SetString(MONEY_KEY, MoneyManager::instance->GetMoney().ToString(), false);
     if (UpgradesManager::instance)
-        PersistentDict::SetIntList("upgrade_levels", UpgradesManager::instance->UpgradeLevels(), false);
+        PersistentDict::SetIntList(UPGRADE_LEVELS_KEY, UpgradesManager::instance->UpgradeLevels(), false);
     if (EquipmentManager* rig = EquipmentManager::instance) {
-        PersistentDict::SetIntList("gpu_levels", rig->GPULevels(), false);
-        PersistentDict::SetIntList("power_supply_levels", rig->PowerSupplyLevels(), false);
-        PersistentDict::SetIntList("cooling_levels", rig->CoolingLevels(), false);
+        PersistentDict::SetIntList(GPU_LEVELS_KEY, rig->GPULevels(), false);
+        PersistentDict::SetIntList(POWER_SUPPLY_LEVELS_KEY, rig->PowerSupplyLevels(), false);
+        PersistentDict::SetIntList(COOLING_LEVELS_KEY, rig->CoolingLevels(), false);
     }
     if (CraftingManager* crafter = CraftingManager::instance) {
-        PersistentDict::SetIntList("crafting_equipments", crafter->CurrentCraftingEquipment(), false);
-        PersistentDict::SetIntList("crafting_indices", crafter->CurrentCraftingIndices(), false);
-        PersistentDict::SetFloatList("crafting_times", crafter->CraftingTimes(), false);
-        PersistentDict::SetFloatList("max_crafting_times", crafter->MaxCraftingTimes(), false);
+        PersistentDict::SetIntList(CRAFTING_EQUIPMENTS_KEY, crafter->CurrentCraftingEquipment(), false);
+        PersistentDict::SetIntList(CRAFTING_INDICES_KEY, crafter->CurrentCraftingIndices(), false);
+        PersistentDict::SetFloatList(CRAFTING_TIMES_KEY, crafter->CraftingTimes(), false);
+        PersistentDict::SetFloatList(MAX_CRAFTING_TIMES_KEY, crafter->MaxCraftingTimes(), false);
     }
     PersistentDict::SaveData();
 }
@@ -231,7 +233,7 @@ void PlayerData::SaveData() {
 // --- offline progress ---
 
 void PlayerData::CheckTimeDifference() {
-    const int mark = PersistentDict::GetInt("last_system_time");
+    const int mark = PersistentDict::GetInt(LAST_SYSTEM_TIME_KEY);
     const int cap = ShopManager::instance ? ShopManager::instance->GetMaxIdleTime() : ShopManager::BATTERY_TIME;
     // Both are 32-bit clock values; their distance stays right when the clock wraps in 2038.
     const std::int64_t passed = engine::Clock::SecondsBetween(mark, engine::Clock::UtcNow());
@@ -253,7 +255,7 @@ void PlayerData::CheckTimeDifference() {
 
     // A clock behind the mark leaves the mark for the rollback guard.
     const int now = engine::Clock::UtcNow();
-    if (engine::Clock::SecondsBetween(mark, now) >= 0) PersistentDict::SetInt("last_system_time", now, false);
+    if (engine::Clock::SecondsBetween(mark, now) >= 0) PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY, now, false);
     // The payment and the mark that ends the absence reach the disk in one
     // write: an end of the app in between would pay nothing, or pay twice.
     if (pays) SaveData();
@@ -316,8 +318,8 @@ void PlayerData::DoubleRewardAdWatched() {
 
 void PlayerData::ResetProgress() {
     preventSaving = true;
-    PersistentDict::SetString("money", "0", false);
-    for (const char* key : {"upgrade_levels", "gpu_levels", "power_supply_levels", "cooling_levels"})
+    PersistentDict::SetString(MONEY_KEY, "0", false);
+    for (const char* key : {UPGRADE_LEVELS_KEY, GPU_LEVELS_KEY, POWER_SUPPLY_LEVELS_KEY, COOLING_LEVELS_KEY})
         PersistentDict::SetIntList(key, std::make_shared<std::vector<int>>(), false);
 }
 
@@ -330,22 +332,22 @@ void PlayerData::CheatPunishResetData() {
     ResetProgress();
     // The crafts in progress go with the slots they were for: a craft of an
     // emptied slot would name no catalogue entry.
-    PersistentDict::SetIntList("crafting_equipments", std::make_shared<std::vector<int>>(), false);
-    PersistentDict::SetIntList("crafting_indices", std::make_shared<std::vector<int>>(), false);
-    PersistentDict::SetFloatList("crafting_times", std::make_shared<std::vector<float>>(), false);
-    PersistentDict::SetFloatList("max_crafting_times", std::make_shared<std::vector<float>>(), false);
+    PersistentDict::SetIntList(CRAFTING_EQUIPMENTS_KEY, std::make_shared<std::vector<int>>(), false);
+    PersistentDict::SetIntList(CRAFTING_INDICES_KEY, std::make_shared<std::vector<int>>(), false);
+    PersistentDict::SetFloatList(CRAFTING_TIMES_KEY, std::make_shared<std::vector<float>>(), false);
+    PersistentDict::SetFloatList(MAX_CRAFTING_TIMES_KEY, std::make_shared<std::vector<float>>(), false);
     // The reset is the way out of the rollback screen: the mark starts again from
     // the device clock, or the screen would return as soon as the scene is back.
-    PersistentDict::SetInt("last_system_time", engine::Clock::UtcNow(), false);
+    PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY, engine::Clock::UtcNow(), false);
     ReloadAfterReset();
 }
 
 void PlayerData::DebugResetAllData() {
     ResetProgress();
-    PersistentDict::SetInt("have_save", 0, false);
-    PersistentDict::SetInt("extra_batteries", 0, false);
-    PersistentDict::SetInt("gold", START_GOLD, false);
-    PersistentDict::SetInt("tutorial_step", 0, false);
+    PersistentDict::SetInt(HAVE_SAVE_KEY, 0, false);
+    PersistentDict::SetInt(ShopManager::EXTRA_BATTERIES_KEY, 0, false);
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, START_GOLD, false);
+    PersistentDict::SetInt(Babysitter::STEP_KEY, 0, false);
     ReloadAfterReset();
 }
 
@@ -355,9 +357,11 @@ void PlayerData::DebugDoubleMoney() {
     if (MoneyManager::instance) MoneyManager::instance->AddMoney(MoneyManager::instance->GetMoney(), 0.0f);
 }
 
-void PlayerData::Debug1000Gold() { PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + 1000, false); }
+void PlayerData::Debug1000Gold() {
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, PersistentDict::GetInt(ShopManager::GOLD_KEY) + 1000, false);
+}
 
 void PlayerData::DebugSkipHours() {
-    PersistentDict::SetInt("last_system_time",
-                           engine::Clock::Advance(PersistentDict::GetInt("last_system_time"), -36000), false);
+    PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY,
+                           engine::Clock::Advance(PersistentDict::GetInt(LAST_SYSTEM_TIME_KEY), -36000), false);
 }

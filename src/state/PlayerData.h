@@ -13,6 +13,19 @@ public:
     static PlayerData* instance;
     static constexpr int START_GOLD = 100;
 
+    // Store keys of the saved game (the clock mark included) that this component owns.
+    static constexpr const char* HAVE_SAVE_KEY = "have_save";
+    static constexpr const char* MONEY_KEY = "money";
+    static constexpr const char* UPGRADE_LEVELS_KEY = "upgrade_levels";
+    static constexpr const char* GPU_LEVELS_KEY = "gpu_levels";
+    static constexpr const char* POWER_SUPPLY_LEVELS_KEY = "power_supply_levels";
+    static constexpr const char* COOLING_LEVELS_KEY = "cooling_levels";
+    static constexpr const char* CRAFTING_EQUIPMENTS_KEY = "crafting_equipments";
+    static constexpr const char* CRAFTING_INDICES_KEY = "crafting_indices";
+    static constexpr const char* CRAFTING_TIMES_KEY = "crafting_times";
+    static constexpr const char* MAX_CRAFTING_TIMES_KEY = "max_crafting_times";
+    static constexpr const char* LAST_SYSTEM_TIME_KEY = "last_system_time";
+
     // Set by a reset: until the scene reloads nothing is copied back over the store.
     bool preventSaving = false;
 
