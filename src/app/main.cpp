@@ -5,6 +5,8 @@
 // --frames stops after N frames; --screenshot writes the game's pixels to
 // FILE as a PNG at the last frame (or at frame 1 without --frames). Saves go
 // to the user's data folder, or to $QUERNHOLD_DATA_DIR when it is set.
+// SIGTERM and SIGINT end the game as closing the window does: it saves first.
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -16,6 +18,8 @@
 #include "platform/Http.h"
 
 namespace {
+
+extern "C" void OnStopSignal(int) { engine::SdlHost::RequestStop(); }
 
 int Usage(const char* program) {
     std::cerr << "usage: " << program << " [--frames N] [--screenshot FILE]\n";
@@ -41,6 +45,8 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshotPath.empty()) options.screenshotFrame = options.frames > 0 ? options.frames : 1;
 
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, OnStopSignal);
     engine::Http::Install(std::make_unique<engine::CurlHttp>());
     // A start-up failure (a broken catalogue too) is logged with its reason and exits with 1.
     engine::SdlHost host(options);

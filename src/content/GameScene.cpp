@@ -259,6 +259,7 @@ void BuildGameScene() {
     BuildTutorial(canvas, babysitter, TappedOpenPanels(rig, welcomeBack));
     // The clock-rollback screen covers everything, the tutorial included.
     BuildRollbackScreen(canvas, guard);
+    BuildSaveNotice(canvas);
     // The desktop's stand-in ad covers even that while it plays.
     BuildAdPlayingPanel(canvas);
     // The loading cover hides all of it while the screens warm up.

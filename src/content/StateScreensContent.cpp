@@ -11,6 +11,7 @@
 #include "services/AdButtonReadyToggle.h"
 #include "state/CheatDetection.h"
 #include "state/PlayerData.h"
+#include "state/SaveNotice.h"
 #include "text/TextTranslator.h"
 
 using engine::Color;
@@ -122,6 +123,25 @@ GameObject* BuildRollbackScreen(GameObject* parent, CheatDetection* guard) {
         guard->cheatTimerText = countdown;
     }
     return screen;
+}
+
+GameObject* BuildSaveNotice(GameObject* parent) {
+    // A band just above the bottom tabs; it shows, never takes a tap.
+    constexpr float kTabsHeight = 220.0f;
+    const glm::vec2 size{960.0f, 130.0f};
+    GameObject* holder = Box("SaveNotice", parent, {0.0f, kTabsHeight + 24.0f}, size, {0.5f, 0.0f}, {0.5f, 0.0f});
+    auto* notice = holder->AddComponent<SaveNotice>();
+    GameObject* panel = Fill("Panel", holder);
+    panel_kit::Card(panel, kAlarm)->raycastTarget = false;
+    Text* headline = Translated(CentredLabel(Box("Headline", panel, {0.0f, 28.0f}, {900.0f, 56.0f}),
+                                             SaveNotice::kHeadline, 38, Color::white(), engine::FontStyle::Bold));
+    Text* reason = CentredLabel(Box("Reason", panel, {0.0f, -30.0f}, {900.0f, 48.0f}), "", 30, kPaleText);
+    headline->raycastTarget = false;
+    reason->raycastTarget = false;
+    panel->SetActive(false);
+    notice->panel = panel;
+    notice->reasonText = reason;
+    return holder;
 }
 
 GameObject* BuildDebugPanel(GameObject* parent, PlayerData* player) {

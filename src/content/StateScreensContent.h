@@ -18,6 +18,11 @@ engine::GameObject* BuildWelcomeBackScreen(engine::GameObject* parent, PlayerDat
 // and the reset button (child 3). It covers everything under it.
 engine::GameObject* BuildRollbackScreen(engine::GameObject* parent, CheatDetection* guard);
 
+// The notice that stays up while progress cannot be saved: a holder that
+// carries the SaveNotice component, its child 0 the hidden panel with the
+// headline (child 0) and the reason (child 1).
+engine::GameObject* BuildSaveNotice(engine::GameObject* parent);
+
 // A developer panel with the four debug buttons: double money, 1000 gold,
 // skip 10 hours, reset everything.
 engine::GameObject* BuildDebugPanel(engine::GameObject* parent, PlayerData* player);

@@ -6,6 +6,7 @@
 #include "economy/Equipment.h"
 #include "economy/EquipmentManager.h"
 #include "platform/scene/Time.h"
+#include "services/ShopManager.h"
 #include "state/DurationText.h"
 #include "store/PersistentDict.h"
 #include "ui/Babysitter.h"
@@ -136,12 +137,12 @@ void CraftingManager::GemRushCraft() {
     if (i >= craftingTimes->size() || i >= maxCraftingTimes->size()) return;
     const int secondsLeft = static_cast<int>((*maxCraftingTimes)[i] - (*craftingTimes)[i]);
     const int price = CalculateGemmingCosts(static_cast<float>(secondsLeft));
-    const int gold = PersistentDict::GetInt("gold");
+    const int gold = PersistentDict::GetInt(ShopManager::GOLD_KEY);
     if (gold < price) {
         if (UIManager::instance) UIManager::instance->GoToShopGoldSection();
         return;
     }
-    PersistentDict::SetInt("gold", gold - price, false);
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, gold - price, false);
     (*craftingTimes)[i] = (*maxCraftingTimes)[i];
     UpdateCrafting();
 }

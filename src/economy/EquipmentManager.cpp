@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "crafting/CraftingRack.h"
 #include "economy/Equipment.h"
@@ -15,6 +16,7 @@
 #include "platform/gui/Text.h"
 #include "platform/render/Physics.h"
 #include "platform/scene/Time.h"
+#include "services/ShopManager.h"
 #include "state/PlayerData.h"
 #include "store/PersistentDict.h"
 #include "text/NumberFormatter.h"
@@ -250,9 +252,10 @@ int EquipmentManager::GetExistingEquipmentMultiplier(CraftingEquipment equipment
     int n = 0;
     for (int level : *Levels(equipment))
         if (level == index + 1) ++n;
-    float factor = 1.0f;
-    for (int i = 0; i < n; ++i) factor *= MULTIPLIER_RATE;
-    return static_cast<int>(std::nearbyint(factor));
+    // However many slots a list holds, the factor stops at the largest int.
+    double factor = 1.0;
+    for (int i = 0; i < n && factor <= std::numeric_limits<int>::max(); ++i) factor *= MULTIPLIER_RATE;
+    return static_cast<int>(std::min(std::nearbyint(factor), static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 engine::BigInt EquipmentManager::GetPrice(CraftingEquipment equipment, int index, FirstCard firstCard) const {
@@ -631,7 +634,7 @@ std::vector<int> EquipmentManager::GetPossibleRackIndices() const {
             if (Installed(equipment, i)) slots.push_back(i);
     } else if (kind == BATTERY) {
         // One battery is always there, whatever the store says.
-        const int extra = std::max(PersistentDict::GetInt("extra_batteries"), 0);
+        const int extra = ShopManager::ExtraBatteries();
         for (int i = 0; i <= extra; ++i) slots.push_back(i);
     }
     return slots;

@@ -27,9 +27,9 @@ void MoneyManager::AddMoney(const engine::BigInt& amount, float fraction) {
         extra -= 1.0f;
     }
     if (PersistentDict::instance) {
-        engine::BigInt total = NumberFormatter::ParseBigInt(PersistentDict::GetString("total_earnings"));
+        engine::BigInt total = NumberFormatter::ParseBigInt(PersistentDict::GetString(TOTAL_EARNINGS_KEY));
         total += amount;
-        PersistentDict::SetString("total_earnings", total.ToString(), false);
+        PersistentDict::SetString(TOTAL_EARNINGS_KEY, total.ToString(), false);
     }
 }
 

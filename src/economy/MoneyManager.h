@@ -10,6 +10,8 @@
 class MoneyManager : public engine::Behaviour<MoneyManager> {
 public:
     static MoneyManager* instance;
+    // Store key: everything ever earned, as decimal text.
+    static constexpr const char* TOTAL_EARNINGS_KEY = "total_earnings";
 
     engine::Ref<engine::Text> moneyText;         // the balance
     engine::Ref<engine::Text> premiumMoneyText;  // the same balance on a second label

@@ -6,6 +6,7 @@
 #include "economy/CatalogueNumber.h"
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
+#include "services/ShopManager.h"
 #include "store/PersistentDict.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -137,9 +138,10 @@ void UpgradesManager::BuyUpgrade(int upgradeIndex) {
     if (level >= entry.maxQuantity) return;
     const engine::BigInt price = GetUpgradeCost(upgradeIndex);
     if (entry.useGold) {
-        const int gold = PersistentDict::GetInt("gold");
+        const int gold = PersistentDict::GetInt(ShopManager::GOLD_KEY);
         if (price > engine::BigInt(gold)) return;
-        PersistentDict::SetInt("gold", static_cast<int>((engine::BigInt(gold) - price).ToInt64()), true);
+        PersistentDict::SetInt(ShopManager::GOLD_KEY, static_cast<int>((engine::BigInt(gold) - price).ToInt64()),
+                               true);
     } else {
         MoneyManager* wallet = MoneyManager::instance;
         if (!wallet || price > wallet->money) return;
@@ -153,7 +155,7 @@ void UpgradesManager::BuyUpgrade(int upgradeIndex) {
 bool UpgradesManager::CanBuyUpgrade() const {
     const engine::BigInt money = MoneyManager::instance ? MoneyManager::instance->money : engine::BigInt();
     if (money >= lowestUpgradePrice) return true;
-    return engine::BigInt(PersistentDict::GetInt("gold")) >= lowestGoldUpgradePrice;
+    return engine::BigInt(PersistentDict::GetInt(ShopManager::GOLD_KEY)) >= lowestGoldUpgradePrice;
 }
 
 void UpgradesManager::Awake() {

@@ -19,6 +19,24 @@ std::int64_t Now() {
 
 std::int32_t Clock::UtcNow() { return static_cast<std::int32_t>(Now()); }
 
+std::int64_t Clock::SecondsBetween(std::int32_t from, std::int32_t to) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(to) - static_cast<std::uint32_t>(from));
+}
+
+std::int32_t Clock::Advance(std::int32_t value, std::int64_t seconds) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(seconds));
+}
+
+std::string Clock::UtcStamp() {
+    const std::time_t t = static_cast<std::time_t>(Now());
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
 LocalTime Clock::LocalNow() {
     std::time_t t = static_cast<std::time_t>(Now());
     std::tm tm{};

@@ -2,6 +2,7 @@
 
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "services/ShopManager.h"
 #include "store/PersistentDict.h"
 
 void FeedbackManager::OpenFeedback() {
@@ -29,7 +30,8 @@ engine::Routine FeedbackManager::SendFeedbackRoutine(std::string text) {
         co_await engine::Http::Get(FeedbackUrl(settings, MESSAGE_PREFIX + text), settings.feedbackTimeoutSeconds);
     if (result.success) {
         if (result.body.find("money") != std::string::npos)
-            PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + FEEDBACK_REWARD, true);
+            PersistentDict::SetInt(ShopManager::GOLD_KEY,
+                                   PersistentDict::GetInt(ShopManager::GOLD_KEY) + FEEDBACK_REWARD, true);
         engine::Log::Info("Feedback sent successfully!");
     } else {
         engine::Log::Warning("Warning: " + result.error);

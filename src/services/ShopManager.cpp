@@ -27,7 +27,7 @@ void ShopManager::OnDestroy() {
 void ShopManager::Start() { UpdateBatteries(); }
 
 void ShopManager::Update() {
-    if (goldText) goldText->text = std::to_string(PersistentDict::GetInt("gold"));
+    if (goldText) goldText->text = std::to_string(PersistentDict::GetInt(GOLD_KEY));
     if (goldText2 && goldText) goldText2->text = goldText->text;
     if (timer <= 0.0f) {
         timer = 1.0f;
@@ -49,11 +49,11 @@ double ShopManager::GetCashConversionAmount(int index) const {
 }
 
 void ShopManager::BuyCash(int index) {
-    const int gold = PersistentDict::GetInt("gold");
+    const int gold = PersistentDict::GetInt(GOLD_KEY);
     const int price = GetCashPrice(index);
     if (gold < price) return;
     if (SoundManager::instance) SoundManager::instance->PlaySound("harvest");
-    PersistentDict::SetInt("gold", gold - price, true);
+    PersistentDict::SetInt(GOLD_KEY, gold - price, true);
     if (MoneyManager::instance)
         MoneyManager::instance->AddMoney(engine::BigInt::FromDouble(GetCashConversionAmount(index)), 0.0f);
 }
@@ -67,7 +67,7 @@ void ShopManager::UpdateCashConversion() {
 }
 
 int ShopManager::ExtraBatteries() {
-    return std::clamp(PersistentDict::GetInt("extra_batteries"), 0, MAX_EXTRA_BATTERIES);
+    return std::clamp(PersistentDict::GetInt(EXTRA_BATTERIES_KEY), 0, MAX_EXTRA_BATTERIES);
 }
 
 int ShopManager::GetBatteryCost() const {
@@ -76,14 +76,14 @@ int ShopManager::GetBatteryCost() const {
 }
 
 void ShopManager::BuyBattery() {
-    const int gold = PersistentDict::GetInt("gold");
+    const int gold = PersistentDict::GetInt(GOLD_KEY);
     const int bought = ExtraBatteries();
     // A stale tap on the hidden button must not sell a seventh battery for nothing.
     if (bought >= MAX_EXTRA_BATTERIES) return;
     const int cost = GetBatteryCost();
     if (gold < cost) return;
-    PersistentDict::SetInt("extra_batteries", bought + 1, true);
-    PersistentDict::SetInt("gold", gold - cost, true);
+    PersistentDict::SetInt(EXTRA_BATTERIES_KEY, bought + 1, true);
+    PersistentDict::SetInt(GOLD_KEY, gold - cost, true);
     UpdateBatteries();
     // The rows around the batteries take their new sizes in this frame.
     if (batteryParent && batteryParent->parent() && batteryParent->parent()->parent())

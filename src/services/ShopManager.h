@@ -16,6 +16,10 @@ class ShopManager : public engine::Behaviour<ShopManager> {
 public:
     static ShopManager* instance;
 
+    // Store keys: the premium currency, and the batteries bought beyond the free one.
+    static constexpr const char* GOLD_KEY = "gold";
+    static constexpr const char* EXTRA_BATTERIES_KEY = "extra_batteries";
+
     static constexpr int BATTERY_TIME = 1800;  // seconds of offline income per battery
     static constexpr int MAX_EXTRA_BATTERIES = 5;
     // Gold price of the next battery, by the number already bought.
@@ -55,14 +59,13 @@ public:
     void UpdateBatteries();
     // The offline cap in seconds: 1800 per battery owned, the free one included.
     int GetMaxIdleTime() const;
+    // "extra_batteries", held to 0..5 so a damaged value can neither index
+    // past the price list nor shrink the cap below one battery. Every reader
+    // of the count goes through it.
+    static int ExtraBatteries();
 
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
-private:
-    // "extra_batteries", held to 0..5 so a damaged value can neither index
-    // past the price list nor shrink the cap below one battery.
-    static int ExtraBatteries();
 };

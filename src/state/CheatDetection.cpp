@@ -15,16 +15,16 @@ constexpr std::int64_t kTolerance = 10;
 }  // namespace
 
 void CheatDetection::Update() {
-    const std::int64_t now = engine::Clock::UtcNow();
-    const std::int64_t mark = PersistentDict::GetInt("last_system_time");
-    if (mark > now + kTolerance) {
+    // Seconds from now until the mark, right also across the 2038 wrap of the 32-bit clock.
+    const std::int64_t left = engine::Clock::SecondsBetween(engine::Clock::UtcNow(),
+                                                            PersistentDict::GetInt(PlayerData::LAST_SYSTEM_TIME_KEY));
+    if (left > kTolerance) {
         if (cheatUI) cheatUI->SetActive(true);
         cheating = true;
     } else if (!cheating) {
         return;
     }
 
-    const std::int64_t left = mark - now;
     if (cheatTimerText) cheatTimerText->text = DurationText::HoursMinutesSeconds(left);
     if (left <= 0) {
         cheating = false;

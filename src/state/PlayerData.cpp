@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "crafting/CraftingManager.h"
+#include "economy/AllUpgrades.h"
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/gui/Image.h"
 #include "platform/gui/Text.h"
@@ -40,6 +44,50 @@ List FillUp(List stored, const List& current, T fill) {
     return stored;
 }
 
+// Values a damaged or edited save can hold but the game never writes are put
+// back in range at load; the names of the fields that needed it are collected
+// for one warning.
+class Repairs {
+public:
+    // `list` cut to `count` entries (padding is the ordinary fill, not a repair).
+    template <class List>
+    void Cut(const char* key, List& list, std::size_t count) {
+        if (list->size() <= count) return;
+        list->resize(count);
+        Note(key);
+    }
+    template <class List, class T>
+    void Clamp(const char* key, List& list, T low, T high) {
+        for (auto& v : *list) {
+            // A NaN fails both comparisons and is repaired too.
+            if (v >= low && v <= high) continue;
+            v = v > high ? high : low;
+            Note(key);
+        }
+    }
+    // Entries outside low..high become `value` (a crafting slot naming no rack slot is freed).
+    template <class List, class T>
+    void Replace(const char* key, List& list, T low, T high, T value) {
+        for (auto& v : *list) {
+            if (v >= low && v <= high) continue;
+            v = value;
+            Note(key);
+        }
+    }
+    void Note(const char* key) {
+        if (std::find(fields_.begin(), fields_.end(), key) == fields_.end()) fields_.push_back(key);
+    }
+    void Report() const {
+        if (fields_.empty()) return;
+        std::string text = "Repaired values of the save that the game never writes:";
+        for (std::size_t i = 0; i < fields_.size(); ++i) text += (i ? ", " : " ") + fields_[i];
+        engine::Log::Warning(text);
+    }
+
+private:
+    std::vector<std::string> fields_;
+};
+
 }  // namespace
 
 void PlayerData::Awake() { instance = this; }
@@ -49,16 +97,17 @@ void PlayerData::OnDestroy() {
 }
 
 void PlayerData::Start() {
-    if (PersistentDict::GetInt("have_save") != 0) {
+    if (PersistentDict::GetInt(HAVE_SAVE_KEY) != 0) {
         LoadData();
     } else {
         // "have_save" waits for the first save, so a game quit before it starts anew.
         UIManager::ChangeFreeGoldAmount();
-        PersistentDict::SetInt("gold", START_GOLD, false);
-        PersistentDict::SetInt("last_system_time", engine::Clock::UtcNow(), false);
+        PersistentDict::SetInt(ShopManager::GOLD_KEY, START_GOLD, false);
+        PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY, engine::Clock::UtcNow(), false);
     }
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
     if (UpgradesManager::instance) UpgradesManager::instance->UpdateUpgrades();
+    loaded_ = true;
 }
 
 void PlayerData::Update() {
@@ -75,50 +124,108 @@ void PlayerData::Update() {
     saveCountdown -= engine::Time::deltaTime;
 }
 
-void PlayerData::OnApplicationFocus(bool /*hasFocus*/) { timeCheckCountdown = 0.01f; }
+void PlayerData::OnApplicationFocus(bool hasFocus) {
+    timeCheckCountdown = 0.01f;
+    // Losing focus is where a phone may end the app without another word.
+    if (!hasFocus) SaveOnLeaving();
+}
+
+void PlayerData::OnApplicationPause(bool paused) {
+    timeCheckCountdown = 0.01f;
+    if (paused) SaveOnLeaving();
+}
+
+void PlayerData::OnApplicationQuit() { SaveOnLeaving(); }
+
+void PlayerData::SaveOnLeaving() {
+    // Before Start the managers hold their construction defaults, not the
+    // game: leaving in the first frame must not save those over it.
+    if (loaded_) SaveData();
+}
 
 void PlayerData::LoadData() {
-    if (PersistentDict::GetInt("have_save") == 0) return;
-    if (UpgradesManager* research = UpgradesManager::instance)
-        research->SetUpgradeLevels(FillUp(PersistentDict::GetIntList("upgrade_levels"), research->UpgradeLevels(), 0));
+    if (PersistentDict::GetInt(HAVE_SAVE_KEY) == 0) return;
+    Repairs repairs;
+    if (UpgradesManager* research = UpgradesManager::instance) {
+        auto levels = FillUp(PersistentDict::GetIntList(UPGRADE_LEVELS_KEY), research->UpgradeLevels(), 0);
+        repairs.Clamp(UPGRADE_LEVELS_KEY, levels, 0, std::numeric_limits<int>::max());
+        research->SetUpgradeLevels(levels);
+    }
     if (EquipmentManager* rig = EquipmentManager::instance) {
-        rig->SetGPULevels(FillUp(PersistentDict::GetIntList("gpu_levels"), rig->GPULevels(), 0));
-        rig->SetPowerSupplyLevels(
-            FillUp(PersistentDict::GetIntList("power_supply_levels"), rig->PowerSupplyLevels(), 0));
-        rig->SetCoolingLevels(FillUp(PersistentDict::GetIntList("cooling_levels"), rig->CoolingLevels(), 0));
+        // Each kind: its six slots, each level from empty to the kind's last catalogue entry.
+        auto slots = [&](const char* key, const EquipmentManager::IntList& current, std::size_t entries) {
+            auto levels = FillUp(PersistentDict::GetIntList(key), current, 0);
+            if (current) repairs.Cut(key, levels, current->size());
+            repairs.Clamp(key, levels, 0, static_cast<int>(entries));
+            return levels;
+        };
+        const AllUpgrades* catalogue = rig->equipmentCatalog.get();
+        rig->SetGPULevels(slots(GPU_LEVELS_KEY, rig->GPULevels(), catalogue ? catalogue->gpuTypes.size() : 0));
+        rig->SetPowerSupplyLevels(slots(POWER_SUPPLY_LEVELS_KEY, rig->PowerSupplyLevels(),
+                                        catalogue ? catalogue->powerSupplyTypes.size() : 0));
+        rig->SetCoolingLevels(
+            slots(COOLING_LEVELS_KEY, rig->CoolingLevels(), catalogue ? catalogue->coolingTypes.size() : 0));
     }
     CraftingManager* crafter = CraftingManager::instance;
     if (crafter) {
-        crafter->SetCurrentCraftingEquipment(
-            FillUp(PersistentDict::GetIntList("crafting_equipments"), crafter->CurrentCraftingEquipment(), 0));
-        crafter->SetCurrentCraftingIndices(
-            FillUp(PersistentDict::GetIntList("crafting_indices"), crafter->CurrentCraftingIndices(), -1));
-        crafter->SetCraftingTimes(FillUp(PersistentDict::GetFloatList("crafting_times"), crafter->CraftingTimes(), 0.0f));
-        crafter->SetMaxCraftingTimes(
-            FillUp(PersistentDict::GetFloatList("max_crafting_times"), crafter->MaxCraftingTimes(), 0.0f));
+        auto kinds =
+            FillUp(PersistentDict::GetIntList(CRAFTING_EQUIPMENTS_KEY), crafter->CurrentCraftingEquipment(), 0);
+        auto racks = FillUp(PersistentDict::GetIntList(CRAFTING_INDICES_KEY), crafter->CurrentCraftingIndices(), -1);
+        auto times = FillUp(PersistentDict::GetFloatList(CRAFTING_TIMES_KEY), crafter->CraftingTimes(), 0.0f);
+        auto totals = FillUp(PersistentDict::GetFloatList(MAX_CRAFTING_TIMES_KEY), crafter->MaxCraftingTimes(), 0.0f);
+        const auto slotCount = static_cast<std::size_t>(CraftingManager::CRAFTING_SLOTS);
+        repairs.Cut(CRAFTING_EQUIPMENTS_KEY, kinds, slotCount);
+        repairs.Cut(CRAFTING_INDICES_KEY, racks, slotCount);
+        repairs.Cut(CRAFTING_TIMES_KEY, times, slotCount);
+        repairs.Cut(MAX_CRAFTING_TIMES_KEY, totals, slotCount);
+        repairs.Replace(CRAFTING_EQUIPMENTS_KEY, kinds, 0, 2, 0);
+        const int rackSlots = EquipmentManager::instance && EquipmentManager::instance->GPULevels()
+                                  ? static_cast<int>(EquipmentManager::instance->GPULevels()->size())
+                                  : 6;
+        repairs.Replace(CRAFTING_INDICES_KEY, racks, -1, rackSlots - 1, -1);
+        repairs.Replace(CRAFTING_TIMES_KEY, times, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+        repairs.Replace(MAX_CRAFTING_TIMES_KEY, totals, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+        crafter->SetCurrentCraftingEquipment(kinds);
+        crafter->SetCurrentCraftingIndices(racks);
+        crafter->SetCraftingTimes(times);
+        crafter->SetMaxCraftingTimes(totals);
     }
-    if (MoneyManager::instance)
-        MoneyManager::instance->AddMoney(NumberFormatter::ParseBigInt(PersistentDict::GetString("money")), 0.0f);
+    // The game writes money as decimal digits; anything else, or below 0, loads as 0.
+    const std::string moneyText = PersistentDict::GetString(MONEY_KEY);
+    engine::BigInt money;
+    if (!moneyText.empty()) {
+        const auto parsed = engine::BigInt::Parse(moneyText);
+        if (parsed && parsed->Sign() >= 0) money = *parsed;
+        else repairs.Note(MONEY_KEY);
+    }
+    if (MoneyManager::instance) MoneyManager::instance->AddMoney(money, 0.0f);
+    if (const int batteries = PersistentDict::GetInt(ShopManager::EXTRA_BATTERIES_KEY);
+        batteries != ShopManager::ExtraBatteries()) {
+        PersistentDict::SetInt(ShopManager::EXTRA_BATTERIES_KEY, ShopManager::ExtraBatteries(), false);
+        repairs.Note(ShopManager::EXTRA_BATTERIES_KEY);
+    }
+    repairs.Report();
     if (crafter) crafter->UpdateCrafting();
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
 }
 
 void PlayerData::SaveData() {
     if (preventSaving) return;
-    PersistentDict::SetInt("have_save", 1, false);
-    if (MoneyManager::instance) PersistentDict::SetString("money", MoneyManager::instance->GetMoney().ToString(), false);
+    PersistentDict::SetInt(HAVE_SAVE_KEY, 1, false);
+    if (MoneyManager::instance)
+        PersistentDict::SetString(MONEY_KEY, MoneyManager::instance->GetMoney().ToString(), false);
     if (UpgradesManager::instance)
-        PersistentDict::SetIntList("upgrade_levels", UpgradesManager::instance->UpgradeLevels(), false);
+        PersistentDict::SetIntList(UPGRADE_LEVELS_KEY, UpgradesManager::instance->UpgradeLevels(), false);
     if (EquipmentManager* rig = EquipmentManager::instance) {
-        PersistentDict::SetIntList("gpu_levels", rig->GPULevels(), false);
-        PersistentDict::SetIntList("power_supply_levels", rig->PowerSupplyLevels(), false);
-        PersistentDict::SetIntList("cooling_levels", rig->CoolingLevels(), false);
+        PersistentDict::SetIntList(GPU_LEVELS_KEY, rig->GPULevels(), false);
+        PersistentDict::SetIntList(POWER_SUPPLY_LEVELS_KEY, rig->PowerSupplyLevels(), false);
+        PersistentDict::SetIntList(COOLING_LEVELS_KEY, rig->CoolingLevels(), false);
     }
     if (CraftingManager* crafter = CraftingManager::instance) {
-        PersistentDict::SetIntList("crafting_equipments", crafter->CurrentCraftingEquipment(), false);
-        PersistentDict::SetIntList("crafting_indices", crafter->CurrentCraftingIndices(), false);
-        PersistentDict::SetFloatList("crafting_times", crafter->CraftingTimes(), false);
-        PersistentDict::SetFloatList("max_crafting_times", crafter->MaxCraftingTimes(), false);
+        PersistentDict::SetIntList(CRAFTING_EQUIPMENTS_KEY, crafter->CurrentCraftingEquipment(), false);
+        PersistentDict::SetIntList(CRAFTING_INDICES_KEY, crafter->CurrentCraftingIndices(), false);
+        PersistentDict::SetFloatList(CRAFTING_TIMES_KEY, crafter->CraftingTimes(), false);
+        PersistentDict::SetFloatList(MAX_CRAFTING_TIMES_KEY, crafter->MaxCraftingTimes(), false);
     }
     PersistentDict::SaveData();
 }
@@ -126,10 +233,10 @@ void PlayerData::SaveData() {
 // --- offline progress ---
 
 void PlayerData::CheckTimeDifference() {
-    const int mark = PersistentDict::GetInt("last_system_time");
+    const int mark = PersistentDict::GetInt(LAST_SYSTEM_TIME_KEY);
     const int cap = ShopManager::instance ? ShopManager::instance->GetMaxIdleTime() : ShopManager::BATTERY_TIME;
-    // In 64 bits: a mark moved far back by the debug button must not wrap around.
-    const std::int64_t passed = static_cast<std::int64_t>(engine::Clock::UtcNow()) - mark;
+    // Both are 32-bit clock values; their distance stays right when the clock wraps in 2038.
+    const std::int64_t passed = engine::Clock::SecondsBetween(mark, engine::Clock::UtcNow());
 
     if (passed > kOfflineThreshold) {
         if (CraftingManager::instance) CraftingManager::instance->SimulateTimePassedUnlimited(static_cast<float>(passed));
@@ -138,7 +245,8 @@ void PlayerData::CheckTimeDifference() {
 
     const int seconds = static_cast<int>(std::min<std::int64_t>(passed, cap));
     const bool inTutorial = Babysitter::instance && Babysitter::instance->InTutorial();
-    if (seconds > kOfflineThreshold && !inTutorial) {
+    const bool pays = seconds > kOfflineThreshold && !inTutorial;
+    if (pays) {
         const engine::BigInt income = CalculateOfflineIncome(seconds);
         if (MoneyManager::instance) MoneyManager::instance->AddMoney(income, 0.0f);
         engine::Prefs::SetString(kOfflineMoneyPref, income.ToString());
@@ -147,8 +255,10 @@ void PlayerData::CheckTimeDifference() {
 
     // A clock behind the mark leaves the mark for the rollback guard.
     const int now = engine::Clock::UtcNow();
-    if (now < mark) return;
-    PersistentDict::SetInt("last_system_time", now, false);
+    if (engine::Clock::SecondsBetween(mark, now) >= 0) PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY, now, false);
+    // The payment and the mark that ends the absence reach the disk in one
+    // write: an end of the app in between would pay nothing, or pay twice.
+    if (pays) SaveData();
 }
 
 void PlayerData::ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income) {
@@ -170,7 +280,7 @@ void PlayerData::ShowWelcomeBack(int seconds, int cap, const engine::BigInt& inc
     engine::GameObject* row = panel->GetChild(4);
     const ShopManager* shop = ShopManager::instance;
     if (!row || !shop) return;
-    const int owned = PersistentDict::GetInt("extra_batteries") + 1;
+    const int owned = ShopManager::ExtraBatteries() + 1;
     for (int i = 0; i < 6; ++i) {
         engine::GameObject* place = row->GetChild(i);
         if (auto* image = place ? place->GetComponent<engine::Image>() : nullptr)
@@ -208,8 +318,8 @@ void PlayerData::DoubleRewardAdWatched() {
 
 void PlayerData::ResetProgress() {
     preventSaving = true;
-    PersistentDict::SetString("money", "0", false);
-    for (const char* key : {"upgrade_levels", "gpu_levels", "power_supply_levels", "cooling_levels"})
+    PersistentDict::SetString(MONEY_KEY, "0", false);
+    for (const char* key : {UPGRADE_LEVELS_KEY, GPU_LEVELS_KEY, POWER_SUPPLY_LEVELS_KEY, COOLING_LEVELS_KEY})
         PersistentDict::SetIntList(key, std::make_shared<std::vector<int>>(), false);
 }
 
@@ -222,22 +332,22 @@ void PlayerData::CheatPunishResetData() {
     ResetProgress();
     // The crafts in progress go with the slots they were for: a craft of an
     // emptied slot would name no catalogue entry.
-    PersistentDict::SetIntList("crafting_equipments", std::make_shared<std::vector<int>>(), false);
-    PersistentDict::SetIntList("crafting_indices", std::make_shared<std::vector<int>>(), false);
-    PersistentDict::SetFloatList("crafting_times", std::make_shared<std::vector<float>>(), false);
-    PersistentDict::SetFloatList("max_crafting_times", std::make_shared<std::vector<float>>(), false);
+    PersistentDict::SetIntList(CRAFTING_EQUIPMENTS_KEY, std::make_shared<std::vector<int>>(), false);
+    PersistentDict::SetIntList(CRAFTING_INDICES_KEY, std::make_shared<std::vector<int>>(), false);
+    PersistentDict::SetFloatList(CRAFTING_TIMES_KEY, std::make_shared<std::vector<float>>(), false);
+    PersistentDict::SetFloatList(MAX_CRAFTING_TIMES_KEY, std::make_shared<std::vector<float>>(), false);
     // The reset is the way out of the rollback screen: the mark starts again from
     // the device clock, or the screen would return as soon as the scene is back.
-    PersistentDict::SetInt("last_system_time", engine::Clock::UtcNow(), false);
+    PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY, engine::Clock::UtcNow(), false);
     ReloadAfterReset();
 }
 
 void PlayerData::DebugResetAllData() {
     ResetProgress();
-    PersistentDict::SetInt("have_save", 0, false);
-    PersistentDict::SetInt("extra_batteries", 0, false);
-    PersistentDict::SetInt("gold", START_GOLD, false);
-    PersistentDict::SetInt("tutorial_step", 0, false);
+    PersistentDict::SetInt(HAVE_SAVE_KEY, 0, false);
+    PersistentDict::SetInt(ShopManager::EXTRA_BATTERIES_KEY, 0, false);
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, START_GOLD, false);
+    PersistentDict::SetInt(Babysitter::STEP_KEY, 0, false);
     ReloadAfterReset();
 }
 
@@ -247,8 +357,11 @@ void PlayerData::DebugDoubleMoney() {
     if (MoneyManager::instance) MoneyManager::instance->AddMoney(MoneyManager::instance->GetMoney(), 0.0f);
 }
 
-void PlayerData::Debug1000Gold() { PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + 1000, false); }
+void PlayerData::Debug1000Gold() {
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, PersistentDict::GetInt(ShopManager::GOLD_KEY) + 1000, false);
+}
 
 void PlayerData::DebugSkipHours() {
-    PersistentDict::SetInt("last_system_time", PersistentDict::GetInt("last_system_time") - 36000, false);
+    PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY,
+                           engine::Clock::Advance(PersistentDict::GetInt(LAST_SYSTEM_TIME_KEY), -36000), false);
 }

@@ -13,6 +13,19 @@ public:
     static PlayerData* instance;
     static constexpr int START_GOLD = 100;
 
+    // Store keys of the saved game (the clock mark included) that this component owns.
+    static constexpr const char* HAVE_SAVE_KEY = "have_save";
+    static constexpr const char* MONEY_KEY = "money";
+    static constexpr const char* UPGRADE_LEVELS_KEY = "upgrade_levels";
+    static constexpr const char* GPU_LEVELS_KEY = "gpu_levels";
+    static constexpr const char* POWER_SUPPLY_LEVELS_KEY = "power_supply_levels";
+    static constexpr const char* COOLING_LEVELS_KEY = "cooling_levels";
+    static constexpr const char* CRAFTING_EQUIPMENTS_KEY = "crafting_equipments";
+    static constexpr const char* CRAFTING_INDICES_KEY = "crafting_indices";
+    static constexpr const char* CRAFTING_TIMES_KEY = "crafting_times";
+    static constexpr const char* MAX_CRAFTING_TIMES_KEY = "max_crafting_times";
+    static constexpr const char* LAST_SYSTEM_TIME_KEY = "last_system_time";
+
     // Set by a reset: until the scene reloads nothing is copied back over the store.
     bool preventSaving = false;
 
@@ -27,7 +40,8 @@ public:
     // "have_save" = 1 into the store and writes the file.
     void SaveData();
     // Hands the saved lists and money to the managers; lists shorter than the
-    // managers' are filled up.
+    // managers' are filled up, and values the game never writes (levels out of
+    // range, too many slots, negative money) are repaired with one warning.
     void LoadData();
 
     // --- offline progress ---
@@ -56,10 +70,15 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // Losing focus, going to the background and quitting each save at once.
     void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:
+    bool loaded_ = false;  // Start has loaded the game or begun a new one
+    void SaveOnLeaving();
     void ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income);
     // The four level lists and money go; what else goes differs between the resets.
     void ResetProgress();

@@ -1,5 +1,9 @@
 #include "store/PersistentDict.h"
 
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 #include "platform/scene/GameObject.h"
@@ -121,54 +125,174 @@ void PersistentDict::_DeleteKey(const std::string& key) {
 
 // --- files ---
 
-std::shared_ptr<PersistentDictData> PersistentDict::ReadRecord(const std::string& path) {
-    // A file that exists but cannot be opened is treated like one that does not decode.
-    std::optional<std::string> bytes = Storage::Files().ReadAll(path);
-    if (!bytes) return nullptr;
-    auto record = std::make_shared<PersistentDictData>();
-    if (PersistentDictCodec::Decode(*bytes, *record) != PersistentDictCodec::Status::Ok) return nullptr;
-    return record;
+namespace {
+
+PersistentDict::SaveProblem ProblemOf(const engine::FileError& error) {
+    using P = PersistentDict::SaveProblem;
+    switch (error.code) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return P::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return P::ReadOnly;
+        case EISDIR:
+        case ENOTDIR:
+        case EEXIST:
+        case ENOTEMPTY: return P::InTheWay;
+        default: return P::Failed;
+    }
 }
 
-bool PersistentDict::WriteFile(const std::string& path, const std::string& bytes) {
-    if (Storage::Files().WriteAll(path, bytes)) return true;
-    Log::Error("Cannot write " + path);
-    return false;
+std::string FileName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Folder(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+}  // namespace
+
+PersistentDict::SaveProblem PersistentDict::LastSaveProblem() {
+    return instance ? instance->problem_ : SaveProblem::None;
+}
+
+PersistentDict::ReadOutcome PersistentDict::ReadRecord(const std::string& path) {
+    engine::FileRead read = Storage::Files().Read(path);
+    for (int attempt = 1; attempt < kReadAttempts && !read.ok() && read.error.Transient(); ++attempt)
+        read = Storage::Files().Read(path);
+    if (read.status == engine::FileRead::Status::Absent) return {read.status, nullptr, {}};
+    if (!read.ok()) return {read.status, nullptr, "cannot be read (" + read.error.reason + ")"};
+    auto record = std::make_shared<PersistentDictData>();
+    const auto status = PersistentDictCodec::Decode(read.bytes, *record);
+    if (status != PersistentDictCodec::Status::Ok)
+        return {read.status, nullptr, std::string("does not decode (") + PersistentDictCodec::ToString(status) + ")"};
+    return {read.status, std::move(record), {}};
+}
+
+void PersistentDict::SetAside(const std::string& path, const std::string& why) {
+    const std::string folder = Folder(path);
+    const std::string prefix = FileName(path) + ".damaged-";
+    const std::vector<std::string> present = Storage::Files().List(folder);
+    std::string name = prefix + engine::Clock::UtcStamp();
+    for (int n = 2; std::find(present.begin(), present.end(), name) != present.end(); ++n)
+        name = prefix + engine::Clock::UtcStamp() + "-" + std::to_string(n);
+
+    if (const engine::FileError error = Storage::Files().Rename(path, folder + "/" + name)) {
+        // Writing in its place would destroy what may be the only copy of the
+        // progress. Every save tries again; the log hears of it once.
+        if (std::find(damagedInPlace_.begin(), damagedInPlace_.end(), path) != damagedInPlace_.end()) return;
+        damagedInPlace_.push_back(path);
+        Log::Error("The save " + path + " " + why + " and cannot be moved aside (" + error.reason +
+                   "); the game will not save over it");
+        return;
+    }
+    damagedInPlace_.erase(std::remove(damagedInPlace_.begin(), damagedInPlace_.end(), path), damagedInPlace_.end());
+    Log::Warning("The save " + path + " " + why + "; it is kept as " + name);
+
+    std::vector<std::string> copies;
+    for (const std::string& f : Storage::Files().List(folder))
+        if (f.compare(0, prefix.size(), prefix) == 0) copies.push_back(f);
+    std::sort(copies.begin(), copies.end());  // the stamps sort oldest first
+    for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i)
+        Storage::Files().Remove(folder + "/" + copies[i]);
+}
+
+bool PersistentDict::ClearDamaged() {
+    const std::vector<std::string> waiting = damagedInPlace_;
+    for (const std::string& path : waiting) {
+        const ReadOutcome now = ReadRecord(path);
+        if (now.status == engine::FileRead::Status::Absent) {
+            damagedInPlace_.erase(std::remove(damagedInPlace_.begin(), damagedInPlace_.end(), path),
+                                  damagedInPlace_.end());
+        } else if (!now.record) {
+            SetAside(path, now.why);
+        }
+        // A file that reads well now stays where it is; it is still not overwritten
+        // until it has been read into the game, which happens only at start.
+    }
+    return damagedInPlace_.empty();
+}
+
+void PersistentDict::NoteSaved() {
+    if (problem_ != SaveProblem::None) Log::Info("Saving works again");
+    problem_ = SaveProblem::None;
+    loggedFailure_.clear();
+}
+
+void PersistentDict::NoteFailure(SaveProblem problem, const std::string& detail) {
+    problem_ = problem;
+    // The same failure repeats at every save; the log gets it once.
+    if (detail == loggedFailure_) return;
+    loggedFailure_ = detail;
+    Log::Error(detail);
+}
+
+void PersistentDict::WriteBoth(const std::string& bytes, bool mainToo) {
+    if (!ClearDamaged()) {
+        NoteFailure(SaveProblem::DamagedKept, "Not saving: a damaged save cannot be moved aside");
+        return;
+    }
+    // The main file is complete on the device before the backup is begun, so
+    // the two are never half-written together; a failed main write still
+    // brings the backup up to date.
+    std::vector<std::pair<std::string, engine::FileError>> failed;
+    if (mainToo)
+        if (engine::FileError e = Storage::Files().Write(MainFilePath(), bytes))
+            failed.emplace_back(MainFilePath(), e);
+    if (engine::FileError e = Storage::Files().Write(BackupFilePath(), bytes))
+        failed.emplace_back(BackupFilePath(), e);
+    if (failed.empty()) {
+        NoteSaved();
+        return;
+    }
+    std::string detail;
+    for (auto& [path, error] : failed)
+        detail += (detail.empty() ? "" : "; ") + ("Cannot write " + path + ": " + error.reason);
+    NoteFailure(ProblemOf(failed.front().second), detail);
 }
 
 std::shared_ptr<PersistentDictData> PersistentDict::LoadData() {
     const std::string main = MainFilePath();
-    if (Storage::Files().Exists(main)) {
-        auto record = ReadRecord(main);
-        if (!record) {
-            Log::Warning("Cannot parse old data so trying backup now");
-            return LoadBackupData();
+    const ReadOutcome read = ReadRecord(main);
+    if (read.status == engine::FileRead::Status::Absent) {
+        const ReadOutcome backup = ReadRecord(BackupFilePath());
+        if (backup.status != engine::FileRead::Status::Absent) {
+            Log::Info("Trying backup");
+            return FromBackup(backup);
         }
-        // After a good start the backup equals the main file. Maps the file
-        // lacked have already come out of the decoder empty.
-        SaveBackupData(*record);
-        return record;
+        Log::Info("New persistent save");
+        return std::make_shared<PersistentDictData>();
     }
-    if (Storage::Files().Exists(BackupFilePath())) {
-        Log::Info("Trying backup");
+    if (!read.record) {
+        Log::Warning("Cannot parse old data so trying backup now");
+        SetAside(main, read.why);
         return LoadBackupData();
     }
-    Log::Info("New persistent save");
-    return std::make_shared<PersistentDictData>();
+    // After a good start the backup equals the main file. Maps the file
+    // lacked have already come out of the decoder empty.
+    SaveBackupData(*read.record);
+    return read.record;
 }
 
 std::shared_ptr<PersistentDictData> PersistentDict::LoadBackupData() {
-    const std::string backup = BackupFilePath();
-    if (!Storage::Files().Exists(backup)) {
+    return FromBackup(ReadRecord(BackupFilePath()));
+}
+
+std::shared_ptr<PersistentDictData> PersistentDict::FromBackup(const ReadOutcome& read) {
+    if (read.status == engine::FileRead::Status::Absent) {
         Log::Warning("Backup not found");
         return std::make_shared<PersistentDictData>();
     }
-    auto record = ReadRecord(backup);
-    if (!record) {
+    if (!read.record) {
         Log::Error("Cannot parse backup -- data corrupted!");
+        SetAside(BackupFilePath(), read.why);
         return std::make_shared<PersistentDictData>();
     }
-    return record;
+    return read.record;
 }
 
 void PersistentDict::SaveData(const std::shared_ptr<PersistentDictData>& newData) {
@@ -177,14 +301,11 @@ void PersistentDict::SaveData(const std::shared_ptr<PersistentDictData>& newData
         Log::Warning("Current data not present! Aborted save");
         return;
     }
-    // Both files get the same bytes. The backup is only touched once the main
-    // file is complete, so a failed main write leaves the last good backup in place.
-    const std::string bytes = PersistentDictCodec::Encode(*record);
-    if (WriteFile(MainFilePath(), bytes)) WriteFile(BackupFilePath(), bytes);
+    WriteBoth(PersistentDictCodec::Encode(*record), true);
 }
 
 void PersistentDict::SaveBackupData(const PersistentDictData& record) {
-    WriteFile(BackupFilePath(), PersistentDictCodec::Encode(record));
+    WriteBoth(PersistentDictCodec::Encode(record), false);
 }
 
 std::shared_ptr<PersistentDictData> PersistentDict::GetData() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
 
 #include "platform/scene/Component.h"
 #include "store/PersistentDictData.h"
@@ -14,6 +17,20 @@
 // object must have been created (the first reads come when components start).
 class PersistentDict : public engine::Behaviour<PersistentDict> {
 public:
+    // Why the last write did not reach the disk; None once one does.
+    enum class SaveProblem {
+        None,
+        DiskFull,     // no space left
+        ReadOnly,     // the folder or the file refuses writes
+        InTheWay,     // a folder or other non-file sits where a save file goes
+        DamagedKept,  // a damaged save could not be moved aside, so nothing is written over it
+        Failed,       // any other error of the file system
+    };
+    // How many damaged copies of each save file are kept beside it.
+    static constexpr int kDamagedCopiesKept = 3;
+    // Reads that fail for a passing reason are tried this often in all.
+    static constexpr int kReadAttempts = 3;
+
     // The live store: set by the first instance when it is created. Cleared
     // when that instance is destroyed (runtime reset, process end), so it
     // never points to a dead component.
@@ -41,6 +58,8 @@ public:
     static void SaveData();
     // The persistent data folder.
     static std::string GetDataPath();
+    // The state of saving after the latest write (None before any).
+    static SaveProblem LastSaveProblem();
     // Reads the save files afresh and looks for `key` in any map of that
     // record; the record in memory is not consulted.
     static bool HasKey(const std::string& key);
@@ -85,9 +104,28 @@ private:
     // Writes `record` to the backup file only.
     void SaveBackupData(const PersistentDictData& record);
     std::shared_ptr<PersistentDictData> LoadBackupData();
-    // Reads and decodes one file; null when it is unreadable or does not decode.
-    static std::shared_ptr<PersistentDictData> ReadRecord(const std::string& path);
-    // Writes encoded bytes to one save file; false (and an error logged) when
-    // the file could not be written completely.
-    static bool WriteFile(const std::string& path, const std::string& bytes);
+
+    struct ReadOutcome {
+        engine::FileRead::Status status;
+        std::shared_ptr<PersistentDictData> record;  // set when the file was read and decoded
+        std::string why;                             // why not, when the file is there
+    };
+    // Reads (retrying passing errors) and decodes one save file.
+    static ReadOutcome ReadRecord(const std::string& path);
+    // The record of the backup as read, or an empty one (the damaged file set aside).
+    std::shared_ptr<PersistentDictData> FromBackup(const ReadOutcome& read);
+    // Renames a file that could not be read or decoded to a name that says so
+    // and gives the time, keeping the newest few such copies. When the rename
+    // fails the file is remembered and no write goes over it.
+    void SetAside(const std::string& path, const std::string& why);
+    // Tries again to move the remembered files aside; true when none is left.
+    bool ClearDamaged();
+    // Writes both files (main first); notes the outcome.
+    void WriteBoth(const std::string& bytes, bool mainToo);
+    void NoteSaved();
+    void NoteFailure(SaveProblem problem, const std::string& detail);
+
+    std::vector<std::string> damagedInPlace_;  // damaged files that could not be moved aside
+    SaveProblem problem_ = SaveProblem::None;
+    std::string loggedFailure_;  // the failure last logged, so a repeat is not logged again
 };

@@ -2,11 +2,12 @@
 
 #include "economy/MoneyManager.h"
 #include "platform/gui/Button.h"
+#include "services/ShopManager.h"
 #include "store/PersistentDict.h"
 
 bool ButtonInteractableThreshold::CanAfford() const {
     if (preventBuy) return false;
-    if (useGold) return moneyThreshold <= engine::BigInt(PersistentDict::GetInt("gold"));
+    if (useGold) return moneyThreshold <= engine::BigInt(PersistentDict::GetInt(ShopManager::GOLD_KEY));
     // Without a wallet in the scene nothing can be paid.
     return MoneyManager::instance && moneyThreshold <= MoneyManager::instance->money;
 }

@@ -14,7 +14,7 @@ void PlayOwnClip(engine::AudioSource* source) {
 }
 }  // namespace
 
-bool SoundManager::SoundOff() { return PersistentDict::GetInt("sound_off") == 1; }
+bool SoundManager::SoundOff() { return PersistentDict::GetInt(SOUND_OFF_KEY) == 1; }
 
 void SoundManager::SetSoundOff(bool off) { PersistentDict::SetInt("sound_off", off ? 1 : 0, true); }
 

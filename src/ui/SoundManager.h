@@ -14,6 +14,7 @@ public:
     using AudioType = ::AudioType;
 
     static SoundManager* instance;
+    static constexpr const char* SOUND_OFF_KEY = "sound_off";  // store key: 1 mutes the game
 
     engine::Ref<engine::AudioSource> buttonClickSound;
     std::vector<AudioType> soundEffects;  // searched in order: the first entry of a name wins

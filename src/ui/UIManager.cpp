@@ -15,6 +15,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "services/AdmobInit.h"
+#include "services/ShopManager.h"
 #include "store/PersistentDict.h"
 #include "text/NumberFormatter.h"
 #include "ui/Babysitter.h"
@@ -331,7 +332,7 @@ void UIManager::ShowerCash(glm::vec2 mousePosition) {
 
 void UIManager::ShowerGold(glm::vec2 mousePosition) {
     const int gold = engine::Random::Range(1, 10);
-    PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + gold, false);
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, PersistentDict::GetInt(ShopManager::GOLD_KEY) + gold, false);
     RaisePopup(goldShowerPrefab, cashShowerParent.Get(), mousePosition, std::to_string(gold));
 }
 
@@ -370,18 +371,18 @@ void UIManager::WatchedBoostAd() {
 }
 
 void UIManager::UpdateFreeGold(float seconds) {
-    PersistentDict::SetFloat("gold_timer", PersistentDict::GetFloat("gold_timer") - seconds, true);
-    const bool due = PersistentDict::GetFloat("gold_timer") <= 0.0f;
+    PersistentDict::SetFloat(GOLD_TIMER_KEY, PersistentDict::GetFloat(GOLD_TIMER_KEY) - seconds, true);
+    const bool due = PersistentDict::GetFloat(GOLD_TIMER_KEY) <= 0.0f;
     Show(freeGoldButton, due && AdmobInit::instance && AdmobInit::instance->RewardedReady());
     const bool popupShown = freeGoldScreen && freeGoldScreen->activeSelf();
-    if (PersistentDict::GetFloat("gold_timer") < -1000.0f && !popupShown) {
-        PersistentDict::SetFloat("gold_timer", 0.0f, false);
+    if (PersistentDict::GetFloat(GOLD_TIMER_KEY) < -1000.0f && !popupShown) {
+        PersistentDict::SetFloat(GOLD_TIMER_KEY, 0.0f, false);
         ChangeFreeGoldAmount();
         if (freeGoldQuantityText) freeGoldQuantityText->text = std::to_string(OfferedFreeGold());
     }
 }
 
-int UIManager::OfferedFreeGold() const { return freeGoldReward + PersistentDict::GetInt("free_gold_fluctuation"); }
+int UIManager::OfferedFreeGold() const { return freeGoldReward + PersistentDict::GetInt(FREE_GOLD_FLUCTUATION_KEY); }
 
 void UIManager::OpenGoldUI() {
     if (freeGoldQuantityText) freeGoldQuantityText->text = std::to_string(OfferedFreeGold());
@@ -393,12 +394,13 @@ void UIManager::CloseGoldUI() { Show(freeGoldScreen, false); }
 void UIManager::ActivateFreeGold() { ShowAdFor(&UIManager::WatchedAdFreeGold); }
 
 void UIManager::WatchedAdFreeGold() {
-    PersistentDict::SetFloat("gold_timer", 1000.0f, true);
-    PersistentDict::SetInt("gold", PersistentDict::GetInt("gold") + OfferedFreeGold(), true);
+    PersistentDict::SetFloat(GOLD_TIMER_KEY, 1000.0f, true);
+    PersistentDict::SetInt(ShopManager::GOLD_KEY, PersistentDict::GetInt(ShopManager::GOLD_KEY) + OfferedFreeGold(),
+                           true);
     ChangeFreeGoldAmount();
     CloseGoldUI();
 }
 
 void UIManager::ChangeFreeGoldAmount() {
-    PersistentDict::SetInt("free_gold_fluctuation", engine::Random::Range(-25, 26), false);
+    PersistentDict::SetInt(FREE_GOLD_FLUCTUATION_KEY, engine::Random::Range(-25, 26), false);
 }

@@ -24,6 +24,9 @@ public:
     enum class UpgradeTab : int { Research = 0, GPU = 1, PowerSupply = 2, Cooling = 3 };
 
     static UIManager* instance;
+    // Store keys: seconds until the free-gold offer returns, and the offset drawn for its amount.
+    static constexpr const char* GOLD_TIMER_KEY = "gold_timer";
+    static constexpr const char* FREE_GOLD_FLUCTUATION_KEY = "free_gold_fluctuation";
     static float BOOST_TIME;
     // The camera closes this share of the remaining way per second.
     static constexpr float CAMERA_PAN_SPEED = 5.0f;

@@ -86,7 +86,7 @@ TEST_F(LoadSaveTest, SavesEveryFiveSecondsUnlessSavingIsPrevented) {
     EXPECT_EQ(PersistentDict::GetString("money"), "1500");
 }
 
-TEST_F(LoadSaveTest, ShortAndMissingSavedListsAreFilledAndLongOnesKept) {
+TEST_F(LoadSaveTest, ShortAndMissingSavedListsAreFilledAndLongSlotListsCut) {
     Start();
     PersistentDict::SetInt("have_save", 1, false);
     PersistentDict::SetIntList("upgrade_levels", Ints({2}), false);
@@ -102,7 +102,8 @@ TEST_F(LoadSaveTest, ShortAndMissingSavedListsAreFilledAndLongOnesKept) {
     // A missing list fills with 0, so not even the starting supply and cooler are there.
     EXPECT_EQ(*Rig().PowerSupplyLevels(), (std::vector<int>(6, 0)));
     EXPECT_EQ(*Rig().CoolingLevels(), (std::vector<int>(6, 0)));
-    EXPECT_EQ(Crafter().CurrentCraftingEquipment()->size(), 7u);
+    // Five crafting slots: the two extra entries go (with a warning, tested with the other repairs).
+    EXPECT_EQ(*Crafter().CurrentCraftingEquipment(), (std::vector<int>{2, 0, 0, 0, 0}));
     EXPECT_EQ(*Crafter().CurrentCraftingIndices(), (std::vector<int>(5, -1)));
     EXPECT_EQ(*Crafter().CraftingTimes(), (std::vector<float>{4.0f, 0.0f, 0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(*Crafter().MaxCraftingTimes(), (std::vector<float>(5, 0.0f)));

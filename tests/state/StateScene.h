@@ -109,6 +109,7 @@ protected:
         BuildWelcomeBackScreen(canvas, player);
         BuildRollbackScreen(canvas, guard);
         BuildDebugPanel(canvas, player);
+        BuildSaveNotice(canvas);
     }
 
     static PlayerData& Player() { return *PlayerData::instance; }
@@ -123,6 +124,12 @@ protected:
     static engine::GameObject& Rollback() { return *engine::World::Get().Find("Canvas/ClockRollback"); }
     static std::string Label(engine::GameObject& screen, const char* path) {
         return screen.ChildAt(path)->GetComponent<engine::Text>()->text;
+    }
+    // The save notice's reason while it is up, else the empty text.
+    static std::string Notice() {
+        engine::GameObject* panel = engine::World::Get().Find("Canvas/SaveNotice/Panel");
+        if (!panel || !panel->activeInHierarchy()) return {};
+        return panel->GetChild(1)->GetComponent<engine::Text>()->text;
     }
     static int Mark() { return PersistentDict::GetInt("last_system_time"); }
     static std::string Money() { return Wallet().GetMoney().ToString(); }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,14 +27,17 @@ public:
     std::string failWritesTo;
 
     bool Exists(const std::string& p) const override { return inner.Exists(p); }
-    std::optional<std::string> ReadAll(const std::string& p) const override { return inner.ReadAll(p); }
-    bool WriteAll(const std::string& p, std::string_view bytes) override {
+    FileRead Read(const std::string& p) const override { return inner.Read(p); }
+    FileError Write(const std::string& p, std::string_view bytes) override {
         writes.push_back(p);
-        return p != failWritesTo && inner.WriteAll(p, bytes);
+        if (p == failWritesTo) return FileError::FromCode(EIO);
+        return inner.Write(p, bytes);
     }
+    FileError Rename(const std::string& from, const std::string& to) override { return inner.Rename(from, to); }
     bool Remove(const std::string& p) override { return inner.Remove(p); }
     bool CreateDirectories(const std::string& p) override { return inner.CreateDirectories(p); }
     bool IsDirectory(const std::string& p) const override { return inner.IsDirectory(p); }
+    std::vector<std::string> List(const std::string& folder) const override { return inner.List(folder); }
 };
 
 std::string Line(LogLevel level, const std::string& text) { return std::string(ToString(level)) + ": " + text; }
@@ -218,23 +222,38 @@ TEST_F(PersistentDictTest, StartupFallbackChain) {
         if (c.mainUnreadable) files->inner.MakeUnreadable(mainPath);
         StartStore();
 
-        EXPECT_EQ(Log(), c.log);
+        // Beside the load chain's own lines, one line names each damaged file kept.
+        std::vector<std::string> chain;
+        int kept = 0;
+        for (const std::string& line : Log()) {
+            if (line.find("; it is kept as ") != std::string::npos) ++kept;
+            else chain.push_back(line);
+        }
+        EXPECT_EQ(chain, c.log);
+        const bool badMain = c.main && (c.mainUnreadable || *c.main == bad);
+        const bool badBackup = c.backup && (*c.backup == bad || *c.backup == "junk") && (badMain || !c.main);
+        EXPECT_EQ(kept, int(badMain) + int(badBackup));
         ASSERT_NE(PersistentDict::instance, nullptr);
         EXPECT_EQ(PersistentDict::GetInt("from"), c.from);
         if (c.from == 0) {
             EXPECT_FALSE(PersistentDict::instance->data->ContainsKey("from"));
         }
-        if (c.from == 1 && !c.mainUnreadable) {
+        if (c.from == 1) {
             // After a good start the backup equals the main file; the main file is only read.
             EXPECT_EQ(files->writes, (std::vector<std::string>{backupPath}));
             EXPECT_EQ(OnDisk(backupPath).GetInt("from"), 1);
         } else {
-            // Loading from the backup or starting empty writes nothing: a bad main
-            // file stays as it is until the next save replaces it.
+            // Loading from the backup or starting empty writes nothing.
             EXPECT_TRUE(files->writes.empty());
         }
-        if (c.main && !c.mainUnreadable) {
-            EXPECT_EQ(Bytes(mainPath), c.main);
+        // A main file that could not be used is moved aside whole, never dropped.
+        const std::string stamp = ".damaged-20270115-080000";
+        if (c.main) {
+            EXPECT_EQ(files->inner.Peek(badMain ? mainPath + stamp : mainPath), c.main);
+            EXPECT_EQ(files->inner.Exists(mainPath), !badMain);
+        }
+        if (badBackup) {
+            EXPECT_EQ(files->inner.Peek(backupPath + stamp), c.backup);
         }
     }
 }
@@ -346,19 +365,50 @@ TEST_F(PersistentDictTest, RecordAccessOverrideAndMissingRecord) {
                                                "warning: Current data not present! Aborted save"}));
 }
 
-TEST_F(PersistentDictTest, FailedMainWriteLeavesTheBackupAlone) {
+TEST_F(PersistentDictTest, FailedMainWriteStillWritesTheBackupAndIsLoggedOnce) {
     StartStore();
     PersistentDict::SetInt("gold", 5, true);
+    EXPECT_EQ(PersistentDict::LastSaveProblem(), PersistentDict::SaveProblem::None);
     files->failWritesTo = mainPath;
     host.ClearLog();
     PersistentDict::SetInt("gold", 6, true);
-    EXPECT_EQ(OnDisk(backupPath).GetInt("gold"), 5);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"error: Cannot write " + mainPath}));
-    EXPECT_EQ(PersistentDict::GetInt("gold"), 6);
+    PersistentDict::SetInt("gold", 7, true);
+    EXPECT_EQ(OnDisk(mainPath).GetInt("gold"), 5);
+    EXPECT_EQ(OnDisk(backupPath).GetInt("gold"), 7);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"error: Cannot write " + mainPath + ": Input/output error"}));
+    EXPECT_EQ(PersistentDict::LastSaveProblem(), PersistentDict::SaveProblem::Failed);
+
+    files->failWritesTo.clear();
+    PersistentDict::SetInt("gold", 8, true);
+    EXPECT_EQ(OnDisk(mainPath).GetInt("gold"), 8);
+    EXPECT_EQ(PersistentDict::LastSaveProblem(), PersistentDict::SaveProblem::None);
+    EXPECT_EQ(Log().back(), "info: Saving works again");
 }
 
 TEST_F(PersistentDictTest, DataPathIsThePersistentFolder) {
     EXPECT_EQ(PersistentDict::GetDataPath(), "/persistent");
     EXPECT_EQ(PersistentDict::MainFilePath(), mainPath);
     EXPECT_EQ(PersistentDict::BackupFilePath(), backupPath);
+}
+
+TEST_F(PersistentDictTest, OnlyTheNewestDamagedCopiesAreKept) {
+    std::vector<std::string> names;
+    for (int launch = 0; launch < PersistentDict::kDamagedCopiesKept + 2; ++launch) {
+        World::Get().Reset();
+        host.SetClock(1'800'000'000 + 60 * launch);
+        Put(mainPath, "damaged " + std::to_string(launch));
+        StartStore();
+        names = files->inner.List("/persistent");
+    }
+    // The last three of five, oldest first, each holding what it held.
+    const std::vector<std::string> expected = {
+        "persistentDict.sav.damaged-20270115-080200",
+        "persistentDict.sav.damaged-20270115-080300",
+        "persistentDict.sav.damaged-20270115-080400",
+    };
+    std::vector<std::string> copies;
+    for (const std::string& n : names)
+        if (n.find(".damaged-") != std::string::npos) copies.push_back(n);
+    EXPECT_EQ(copies, expected);
+    EXPECT_EQ(files->inner.Peek("/persistent/" + expected[2]), "damaged 4");
 }

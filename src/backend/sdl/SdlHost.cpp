@@ -73,6 +73,8 @@ private:
 };
 }  // namespace
 
+volatile std::sig_atomic_t SdlHost::stopRequested_ = 0;
+
 SdlHost::SdlHost() : SdlHost(Options{}) {}
 
 SdlHost::SdlHost(Options options)
@@ -319,8 +321,16 @@ void SdlHost::HandleEvent(const SDL_Event& e) {
 bool SdlHost::Frame() {
     if (!window_ || !renderer_) return false;
     HandleEvents();
-    const auto stop = [this] {
-        return quit_ || Application::quitRequested || (options_.frames > 0 && frames_ >= options_.frames);
+    // Whether to go on; on the way out the game hears it once, while
+    // everything still stands (it saves there).
+    const auto keepGoing = [this] {
+        const bool stopping = quit_ || stopRequested_ || Application::quitRequested ||
+                              (options_.frames > 0 && frames_ >= options_.frames);
+        if (stopping && !quitNotified_) {
+            quitNotified_ = true;
+            World::Get().NotifyQuit();
+        }
+        return !stopping;
     };
     if (background_) {
         // Nothing to draw and no tick: the game catches up on the time away
@@ -329,7 +339,7 @@ bool SdlHost::Frame() {
             HandleEvent(e);
             HandleEvents();
         }
-        if (background_) return !stop();
+        if (background_) return keepGoing();
     }
     // A resize, maximize, fullscreen or move to a display of another density
     // may come without a size event.
@@ -390,7 +400,7 @@ bool SdlHost::Frame() {
                 std::this_thread::yield();
         }
     }
-    return !stop();
+    return keepGoing();
 }
 
 std::vector<std::uint8_t> SdlHost::CaptureViewportRows(bool bottomFirst) const {

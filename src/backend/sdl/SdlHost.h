@@ -1,4 +1,5 @@
 #pragma once
+#include <csignal>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -93,6 +94,10 @@ public:
     // SDL's id of the window, for tests that push events to it.
     std::uint32_t windowId() const;
 
+    // Asks the running host to stop after the current frame, as closing the
+    // window does. Safe to call from a signal handler.
+    static void RequestStop() { stopRequested_ = 1; }
+
 private:
     void Close();
     void UpdateSize();
@@ -120,6 +125,8 @@ private:
     bool focused_ = true;
     bool background_ = false;
     bool resumed_ = true;  // the next frame is the first after the start or a return
+    bool quitNotified_ = false;
+    static volatile std::sig_atomic_t stopRequested_;
     bool captureNext_ = false;
     int swapInterval_ = -2;
     int windowWidth_ = 0, windowHeight_ = 0, pixelWidth_ = 0, pixelHeight_ = 0;

@@ -52,7 +52,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    // The app went to the background (minimized, hidden) or came back.
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // The app is about to end: the window closed or the process was told to stop.
+    virtual void OnApplicationQuit() {}
 
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
 

@@ -177,6 +177,10 @@ void World::TellAwake(const std::function<void(Component&)>& tell) {
     }
 }
 
+void World::NotifyQuit() {
+    TellAwake([](Component& c) { c.OnApplicationQuit(); });
+}
+
 void World::PostToMainThread(std::function<void()> fn) {
     std::lock_guard lock(queueMutex_);
     queue_.push_back(std::move(fn));

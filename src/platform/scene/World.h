@@ -46,6 +46,9 @@ public:
     // The host went to the background (minimized, hidden) or came back; no
     // frames are ticked in between. Components hear it in OnApplicationPause.
     void SetPaused(bool paused);
+    // The end of the app, once, before the host stops; components hear it in
+    // OnApplicationQuit.
+    void NotifyQuit();
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     GameObject* FindRoot(std::string_view name) const;
