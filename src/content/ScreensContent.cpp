@@ -183,9 +183,22 @@ void BuildHome(GameObject* screens, UIManager* ui, const Icons& s) {
     ui->freeGoldButton->SetActive(false);
 }
 
+// A band across the whole width of `parent`, `height` tall, its lower edge
+// `bottom` above the parent's: it keeps its place over the bottom bar
+// whatever the screen's height.
+GameObject* BottomBand(const std::string& name, GameObject* parent, float bottom, float height) {
+    GameObject* band = Fill(name, parent);
+    auto* rect = band->GetComponent<RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {0.0f, height};
+    rect->SetAnchoredPosition({0.0f, bottom});
+    return band;
+}
+
 void BuildCrafting(GameObject* screens, UIManager* ui) {
     GameObject* crafting = Fill("Crafting", screens);
-    Fill("SlotButtons", crafting, {0, 0}, {0, kHeight - kBarHeight - 360});
+    BottomBand("SlotButtons", crafting, 0, 360);
     Fill("Panel", crafting, {0, 380}, {0, kHeight - kBarHeight - 1000});
     ui->craftingButtons = crafting;
     crafting->SetActive(false);
@@ -198,22 +211,26 @@ GameObject* SubTab(const std::string& name, int index, GameObject* upgrade, cons
     static const char* const kKeys[] = {"RESEARCH", "GPU", "POWER", "COOLING"};
     const std::shared_ptr<Sprite> icons[] = {s.upgrade, s.crafting, s.bolt, RingSprite()};
     GameObject* panel = Fill(name, upgrade);
-    GameObject* rowObject = Box("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kWidth - 40, kTopRowHeight},
-                                {0.5f, 1.0f});
+    // Narrow gaps and rims leave the labels most of a quarter of the width:
+    // the longest translations ("REFROIDISSEMENT") are single words.
+    constexpr float kRowWidth = kWidth - 24, kGap = 8, kRim = 6;
+    GameObject* rowObject =
+        Box("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kRowWidth, kTopRowHeight}, {0.5f, 1.0f});
     auto* row = rowObject->AddComponent<TopButtonsLayout>();
-    const float w = (kWidth - 40) / 4.0f;
+    const float w = kRowWidth / 4.0f;
     for (int i = 0; i < 4; ++i) {
-        GameObject* b = Box(kNames[i], rowObject, {w * (i + 0.5f), 0}, {w - 16, kTopRowHeight - 20}, {0.0f, 0.5f});
+        GameObject* b = Box(kNames[i], rowObject, {w * (i + 0.5f), 0}, {w - kGap, kTopRowHeight - 20}, {0.0f, 0.5f});
         row->buttons.push_back(Card(b, kPanel));
         Clickable(b, [i] { UIManager::instance->SwitchUpgradeTab(i); });
-        GameObject* inside = Fill("Inside", b, {8, 8}, {8, 8});
+        GameObject* inside = Fill("Inside", b, {kRim, kRim}, {kRim, kRim});
         // The face takes the taps: the row's styling turns off the background
         // image of every button but the selected one.
         Image* face = Card(inside, kPanel);
         row->buttonInsides.push_back(face);
         Image* icon = Decal(Box("Icon", inside, {0, 28}, {60, 60}), icons[i], Color::white());
         row->buttonIcons.push_back(icon);
-        Caption(Box("Label", inside, {0, -38}, {w - 50, 44}), kKeys[i], 30, Color::white(), engine::FontStyle::Bold);
+        Caption(Box("Label", inside, {0, -38}, {w - kGap - 2 * kRim - 8, 44}), kKeys[i], 30, Color::white(),
+                engine::FontStyle::Bold);
     }
     row->selectedButtonColor = kAction;
     row->normalButtonColor = kPanel;
