@@ -224,9 +224,11 @@ UpgradeScreenParts BuildUpgradeScreen(GameObject* parent, Kind kind) {
     static const char* names[] = {"GPUUpgradeScreen", "PowerSupplyUpgradeScreen", "CoolingUpgradeScreen"};
     GameObject* screen = Fill(names[static_cast<int>(kind)], parent);
     Panel(screen, kBackdrop, true);  // swallows taps meant for what lies behind
-    // As tall as the tab allows, so the close button stays clear of the
-    // bottom bar on a short screen and the list shows more on a tall one.
-    GameObject* panel = Fill("Panel", screen, {40, 30}, {40, 30});
+    // From a fixed distance below the top down to just above the bottom bar:
+    // the close button stays clear of the bar on a short screen, and the first
+    // entry keeps the height of the purchase list's first card, where the
+    // tutorial's arrow points at both buy buttons.
+    GameObject* panel = Fill("Panel", screen, {40, 30}, {40, 220});
     Panel(panel, kDeepPanel, true);
 
     GameObject* close = Box("Close", panel, {0, 70}, {400, 110}, {0.5f, 0.0f});

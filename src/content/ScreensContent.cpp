@@ -1,6 +1,8 @@
 #include "content/ScreensContent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "content/UiKit.h"
+#include "platform/Texture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
@@ -81,6 +84,29 @@ struct Icons {
         });
     }
 };
+
+// A white band that is solid at its right end and fades out toward its left
+// end and its top and bottom edges: a shade behind a caption of any length
+// that runs leftward from the right.
+std::shared_ptr<Sprite> RightShadeSprite() {
+    constexpr int kW = 64, kH = 16;
+    auto texture = std::make_shared<engine::Texture2D>(kW, kH);
+    const auto smooth = [](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3.0f - 2.0f * t);
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float across = (static_cast<float>(x) + 0.5f) / kW;
+            const float up = (static_cast<float>(y) + 0.5f) / kH;
+            const float a = smooth(across / 0.5f) * smooth(std::min(up, 1.0f - up) / 0.3f);
+            std::uint8_t* p = &texture->pixels[4 * (y * kW + x)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    texture->Apply();
+    return Sprite::Create(texture);
+}
 
 // --- element helpers ---
 
@@ -178,6 +204,11 @@ void BuildHome(GameObject* screens, UIManager* ui, const Icons& s) {
     // button sits too close to that edge for long translations centred under it.
     constexpr float kCaptionWidth = 440.0f;
     const float captionRight = 100.0f - 12.0f;  // the screen's edge is 100 right of the button's centre
+    // A shade behind it keeps it readable over the room, whose bright TV
+    // stands right behind it in the crafting views.
+    constexpr float kShadeWidth = kCaptionWidth + 12;  // out to the screen's edge
+    Decal(Box("Shade", ui->freeGoldButton.Get(), {100.0f - kShadeWidth * 0.5f, -100}, {kShadeWidth, 60}),
+          RightShadeSprite(), Color{kBar.r, kBar.g, kBar.b, 0.85f});
     Caption(Box("Label", ui->freeGoldButton.Get(), {captionRight - kCaptionWidth * 0.5f, -100}, {kCaptionWidth, 56}),
             "FREE GOLD", 34, kGold, engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleRight);
     ui->freeGoldButton->SetActive(false);
