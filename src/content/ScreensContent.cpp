@@ -230,7 +230,9 @@ GameObject* BottomBand(const std::string& name, GameObject* parent, float bottom
 void BuildCrafting(GameObject* screens, UIManager* ui) {
     GameObject* crafting = Fill("Crafting", screens);
     BottomBand("SlotButtons", crafting, 0, 360);
-    Fill("Panel", crafting, {0, 380}, {0, kHeight - kBarHeight - 1000});
+    // The selected slot's controls, centred 600 above the bar: clear of the
+    // slot buttons below and, on a 9:16 screen, of the selected station.
+    BottomBand("Panel", crafting, 290, 620);
     ui->craftingButtons = crafting;
     crafting->SetActive(false);
 }
