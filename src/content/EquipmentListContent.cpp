@@ -224,16 +224,20 @@ UpgradeScreenParts BuildUpgradeScreen(GameObject* parent, Kind kind) {
     static const char* names[] = {"GPUUpgradeScreen", "PowerSupplyUpgradeScreen", "CoolingUpgradeScreen"};
     GameObject* screen = Fill(names[static_cast<int>(kind)], parent);
     Panel(screen, kBackdrop, true);  // swallows taps meant for what lies behind
-    GameObject* panel = Box("Panel", screen, {0, -40}, {1000, 1500});
+    // From a fixed distance below the top down to just above the bottom bar:
+    // the close button stays clear of the bar on a short screen, and the first
+    // entry keeps the height of the purchase list's first card, where the
+    // tutorial's arrow points at both buy buttons.
+    GameObject* panel = Fill("Panel", screen, {40, 30}, {40, 220});
     Panel(panel, kDeepPanel, true);
 
-    GameObject* close = Box("Close", panel, {0, -680}, {400, 110});
+    GameObject* close = Box("Close", panel, {0, 70}, {400, 110}, {0.5f, 0.0f});
     Pressable(close, kAction)->onClick.AddPersistentListener([] {
         if (EquipmentManager::instance) EquipmentManager::instance->CloseUpgradeTabs();
     });
     Caption(Box("Label", close, {0, 0}, {380, 90}), "Close", 36);
 
-    GameObject* view = Box("ScrollView", panel, {0, 60}, {960, 1340});
+    GameObject* view = Fill("ScrollView", panel, {20, 140}, {20, 20});
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     GameObject* viewport = Fill("Viewport", view);
     Panel(viewport, Color::clear(), true);  // a drag between entries still scrolls

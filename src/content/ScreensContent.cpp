@@ -1,6 +1,8 @@
 #include "content/ScreensContent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "content/UiKit.h"
+#include "platform/Texture.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/Canvas.h"
 #include "platform/gui/CanvasScaler.h"
@@ -81,6 +84,29 @@ struct Icons {
         });
     }
 };
+
+// A white band that is solid at its right end and fades out toward its left
+// end and its top and bottom edges: a shade behind a caption of any length
+// that runs leftward from the right.
+std::shared_ptr<Sprite> RightShadeSprite() {
+    constexpr int kW = 64, kH = 16;
+    auto texture = std::make_shared<engine::Texture2D>(kW, kH);
+    const auto smooth = [](float t) {
+        t = std::clamp(t, 0.0f, 1.0f);
+        return t * t * (3.0f - 2.0f * t);
+    };
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const float across = (static_cast<float>(x) + 0.5f) / kW;
+            const float up = (static_cast<float>(y) + 0.5f) / kH;
+            const float a = smooth(across / 0.5f) * smooth(std::min(up, 1.0f - up) / 0.3f);
+            std::uint8_t* p = &texture->pixels[4 * (y * kW + x)];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(a * 255.0f));
+        }
+    texture->Apply();
+    return Sprite::Create(texture);
+}
 
 // --- element helpers ---
 
@@ -178,15 +204,35 @@ void BuildHome(GameObject* screens, UIManager* ui, const Icons& s) {
     // button sits too close to that edge for long translations centred under it.
     constexpr float kCaptionWidth = 440.0f;
     const float captionRight = 100.0f - 12.0f;  // the screen's edge is 100 right of the button's centre
+    // A shade behind it keeps it readable over the room, whose bright TV
+    // stands right behind it in the crafting views.
+    constexpr float kShadeWidth = kCaptionWidth + 12;  // out to the screen's edge
+    Decal(Box("Shade", ui->freeGoldButton.Get(), {100.0f - kShadeWidth * 0.5f, -100}, {kShadeWidth, 60}),
+          RightShadeSprite(), Color{kBar.r, kBar.g, kBar.b, 0.85f});
     Caption(Box("Label", ui->freeGoldButton.Get(), {captionRight - kCaptionWidth * 0.5f, -100}, {kCaptionWidth, 56}),
             "FREE GOLD", 34, kGold, engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleRight);
     ui->freeGoldButton->SetActive(false);
 }
 
+// A band across the whole width of `parent`, `height` tall, its lower edge
+// `bottom` above the parent's: it keeps its place over the bottom bar
+// whatever the screen's height.
+GameObject* BottomBand(const std::string& name, GameObject* parent, float bottom, float height) {
+    GameObject* band = Fill(name, parent);
+    auto* rect = band->GetComponent<RectTransform>();
+    rect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
+    rect->pivot = {0.5f, 0.0f};
+    rect->sizeDelta = {0.0f, height};
+    rect->SetAnchoredPosition({0.0f, bottom});
+    return band;
+}
+
 void BuildCrafting(GameObject* screens, UIManager* ui) {
     GameObject* crafting = Fill("Crafting", screens);
-    Fill("SlotButtons", crafting, {0, 0}, {0, kHeight - kBarHeight - 360});
-    Fill("Panel", crafting, {0, 380}, {0, kHeight - kBarHeight - 1000});
+    BottomBand("SlotButtons", crafting, 0, 360);
+    // The selected slot's controls, centred 600 above the bar: clear of the
+    // slot buttons below and, on a 9:16 screen, of the selected station.
+    BottomBand("Panel", crafting, 290, 620);
     ui->craftingButtons = crafting;
     crafting->SetActive(false);
 }
@@ -198,22 +244,26 @@ GameObject* SubTab(const std::string& name, int index, GameObject* upgrade, cons
     static const char* const kKeys[] = {"RESEARCH", "GPU", "POWER", "COOLING"};
     const std::shared_ptr<Sprite> icons[] = {s.upgrade, s.crafting, s.bolt, RingSprite()};
     GameObject* panel = Fill(name, upgrade);
-    GameObject* rowObject = Box("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kWidth - 40, kTopRowHeight},
-                                {0.5f, 1.0f});
+    // Narrow gaps and rims leave the labels most of a quarter of the width:
+    // the longest translations ("REFROIDISSEMENT") are single words.
+    constexpr float kRowWidth = kWidth - 24, kGap = 8, kRim = 6;
+    GameObject* rowObject =
+        Box("TopButtons", panel, {0, -kTopRowHeight * 0.5f - 20}, {kRowWidth, kTopRowHeight}, {0.5f, 1.0f});
     auto* row = rowObject->AddComponent<TopButtonsLayout>();
-    const float w = (kWidth - 40) / 4.0f;
+    const float w = kRowWidth / 4.0f;
     for (int i = 0; i < 4; ++i) {
-        GameObject* b = Box(kNames[i], rowObject, {w * (i + 0.5f), 0}, {w - 16, kTopRowHeight - 20}, {0.0f, 0.5f});
+        GameObject* b = Box(kNames[i], rowObject, {w * (i + 0.5f), 0}, {w - kGap, kTopRowHeight - 20}, {0.0f, 0.5f});
         row->buttons.push_back(Card(b, kPanel));
         Clickable(b, [i] { UIManager::instance->SwitchUpgradeTab(i); });
-        GameObject* inside = Fill("Inside", b, {8, 8}, {8, 8});
+        GameObject* inside = Fill("Inside", b, {kRim, kRim}, {kRim, kRim});
         // The face takes the taps: the row's styling turns off the background
         // image of every button but the selected one.
         Image* face = Card(inside, kPanel);
         row->buttonInsides.push_back(face);
         Image* icon = Decal(Box("Icon", inside, {0, 28}, {60, 60}), icons[i], Color::white());
         row->buttonIcons.push_back(icon);
-        Caption(Box("Label", inside, {0, -38}, {w - 50, 44}), kKeys[i], 30, Color::white(), engine::FontStyle::Bold);
+        Caption(Box("Label", inside, {0, -38}, {w - kGap - 2 * kRim - 8, 44}), kKeys[i], 30, Color::white(),
+                engine::FontStyle::Bold);
     }
     row->selectedButtonColor = kAction;
     row->normalButtonColor = kPanel;

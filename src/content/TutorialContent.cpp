@@ -61,7 +61,7 @@ const Hint kHints[] = {
     {"Select the first crafting slot.", {{0.5f, 0.0f}, {0.0f, 1100.0f}}, Arrow::Vertical,
      {{0.1f, 0.0f}, {0.0f, 600.0f}}, false},
     {"Collect your card once it is built.", {{0.5f, 0.0f}, {0.0f, 640.0f}}, Arrow::Horizontal,
-     {{0.0f, 0.0f}, {175.0f, 930.0f}}, false},
+     {{0.0f, 0.0f}, {175.0f, 840.0f}}, false},
     {"Go back to your room on the Home tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical, AboveTab(0),
      false},
     {"Your card is earning now. Tap the energy button for extra money! Tap to continue.", kMiddle, Arrow::None,

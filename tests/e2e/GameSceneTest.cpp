@@ -13,6 +13,7 @@
 #include "economy/EquipmentManager.h"
 #include "economy/MoneyManager.h"
 #include "platform/Prefs.h"
+#include "platform/Screen.h"
 #include "platform/gui/EventSystem.h"
 #include "platform/gui/RectTransform.h"
 #include "platform/render/Camera.h"
@@ -155,7 +156,16 @@ void ExpectPointsRightAt(const engine::GameObject* arrow, const engine::Rect& ta
 }
 }  // namespace
 
-TEST_F(GameSceneTest, EachHintLeavesTheControlItPointsAtInSight) {
+// The tutorial on every portrait screen shape, from 9:16 to 9:21.
+class HintShapesTest : public GameSceneTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        engine::Screen::SetSize(1080, GetParam());
+        GameSceneTest::SetUp();
+    }
+};
+
+TEST_P(HintShapesTest, EachHintLeavesTheControlItPointsAtInSight) {
     WarmUp();
     EquipmentManager* rig = EquipmentManager::instance;
     CraftingManager* crafter = CraftingManager::instance;
@@ -193,6 +203,9 @@ TEST_F(GameSceneTest, EachHintLeavesTheControlItPointsAtInSight) {
     EXPECT_FALSE(Overlap(ScreenRect(hint(5, "Bubble")), ScreenRect(timeLeft)));
     ExpectPointsRightAt(hint(5, "ArrowHolder"), ScreenRect(collect));
 }
+
+INSTANTIATE_TEST_SUITE_P(From9x16To9x21, HintShapesTest, ::testing::Values(1920, 2160, 2340, 2520),
+                         [](const auto& info) { return "Height" + std::to_string(info.param); });
 
 namespace {
 bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {

@@ -1,6 +1,7 @@
 // What the room views show on every portrait screen shape, from 9:16 to 9:21:
 // the bonus lights in sight and in reach, the multiplier clear of the racks
-// and the crafter's controls, the crafter's stations whole.
+// and the crafter's controls, the crafter's stations whole, and the controls
+// of the tabs whole and tappable between the top bar and the bottom bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +194,58 @@ TEST_P(PortraitShapesTest, TheMultiplierCoversNoRackStationOrControl) {
             EXPECT_FALSE(overlap(label, covered[i]))
                 << Shape() << (home ? " Home" : " Crafting") << ": the multiplier covers thing " << i << " at "
                 << covered[i].x << ", " << covered[i].y;
+    }
+}
+
+// Whole on screen, clear of the bars, and the topmost thing at its centre.
+void ExpectTappableBetweenTheBars(const engine::GameObject* control, const std::string& what) {
+    const engine::Rect r = engine::RectTransform::Of(control)->GetScreenRect();
+    const engine::Rect bottomBar = UIManager::instance->bottomBar->GetScreenRect();
+    const engine::Rect topBar =
+        engine::RectTransform::Of(engine::World::Get().Find("Canvas/Screens/TopSafeArea/TopBar"))->GetScreenRect();
+    EXPECT_GE(r.y, bottomBar.yMax()) << what << " reaches down to " << r.y << ", the bar's top is at "
+                                     << bottomBar.yMax();
+    EXPECT_LE(r.yMax(), topBar.y) << what << " reaches up to " << r.yMax() << ", the top bar starts at " << topBar.y;
+    EXPECT_TRUE(r.x >= 0.0f && r.xMax() <= static_cast<float>(engine::Screen::width())) << what;
+}
+
+TEST_P(PortraitShapesTest, EveryCraftingSlotButtonIsWholeAboveTheBottomBarAndTakesATap) {
+    OpenTab(UIManager::BottomTab::Crafting);
+    CraftingManager* crafter = CraftingManager::instance;
+    ASSERT_EQ(crafter->craftingButtons.size(), static_cast<std::size_t>(CraftingManager::CRAFTING_SLOTS));
+    for (int i = CraftingManager::CRAFTING_SLOTS - 1; i >= 0; --i) {
+        const engine::GameObject* button = crafter->craftingButtons[static_cast<std::size_t>(i)]->gameObject();
+        const std::string what = Shape() + " slot button " + std::to_string(i);
+        ExpectTappableBetweenTheBars(button, what);
+        const engine::Rect r = RectOf(button);
+        host->Tap(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        EXPECT_EQ(crafter->CurrentCraftingIndex(), i) << what << " did not take the tap";
+    }
+}
+
+TEST_P(PortraitShapesTest, EveryUpgradeScreenShowsItsListAndCloseButtonBetweenTheBars) {
+    OpenTab(UIManager::BottomTab::Upgrade);
+    EquipmentManager* rig = EquipmentManager::instance;
+    const struct {
+        const char* kind;
+        void (EquipmentManager::*open)(int);
+        engine::Ref<engine::GameObject> EquipmentManager::*screen;
+    } screens[] = {{"GPU", &EquipmentManager::OpenUpgradeGPU, &EquipmentManager::gpuUpgradeScreen},
+                   {"power supply", &EquipmentManager::OpenUpgradePowerSupply,
+                    &EquipmentManager::powerSupplyUpgradeScreen},
+                   {"cooling", &EquipmentManager::OpenUpgradeCooling, &EquipmentManager::coolingUpgradeScreen}};
+    for (const auto& s : screens) {
+        (rig->*s.open)(0);
+        host->Step();
+        const engine::GameObject* screen = (rig->*s.screen).Get();
+        ASSERT_TRUE(screen && screen->activeInHierarchy()) << s.kind;
+        const std::string what = Shape() + " " + s.kind + " upgrade screen's ";
+        ExpectTappableBetweenTheBars(screen->Find("Panel/ScrollView"), what + "list");
+        const engine::GameObject* close = screen->Find("Panel/Close");
+        ExpectTappableBetweenTheBars(close, what + "close button");
+        const engine::Rect r = RectOf(close);
+        host->Tap(r.x + r.width * 0.5f, r.y + r.height * 0.5f);
+        EXPECT_FALSE(screen->activeInHierarchy()) << what << "close button did not take the tap";
     }
 }
 

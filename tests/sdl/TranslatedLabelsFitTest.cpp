@@ -30,6 +30,9 @@ namespace {
 
 // Best fit may shrink a label to this share of its design size, no further.
 constexpr float kReadableShare = 0.6f;
+// The Upgrade tab's sub-tab labels are read at a glance in a row of four
+// across the screen: even the longest single words keep this share.
+constexpr float kSubTabShare = 0.8f;
 
 void ShowAll(engine::GameObject* o) {
     o->SetActive(true);
@@ -96,6 +99,10 @@ TEST(TranslatedLabelsFitTest, EveryLabelOfEveryScreenIsReadableAndWholeInEveryLa
                 if (q.bestFit) {
                     const int floor = static_cast<int>(std::floor(kReadableShare * static_cast<float>(q.maxSize)));
                     EXPECT_GE(b.pixelSize, floor) << what << " at " << b.pixelSize << " px of " << q.maxSize;
+                    if (what.find("/TopButtons/") != std::string::npos) {
+                        EXPECT_GE(b.pixelSize, static_cast<int>(kSubTabShare * static_cast<float>(q.maxSize)))
+                            << what << " at " << b.pixelSize << " px of " << q.maxSize;
+                    }
                     EXPECT_TRUE(b.boxWidth <= q.fitWidth && b.boxHeight <= q.fitHeight)
                         << what << " needs " << b.boxWidth << "x" << b.boxHeight << " of " << q.fitWidth << "x"
                         << q.fitHeight;
