@@ -9,6 +9,10 @@ namespace engine {
 // A damaged file reads as empty.
 class Prefs {
 public:
+    // The player's language: the game chooses it, the text renderer reads it
+    // to pick the right forms of shared Chinese and Japanese characters.
+    static constexpr const char* LANGUAGE_KEY = "language";
+
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     static void SetString(const std::string& key, const std::string& value);
     static int GetInt(const std::string& key, int fallback = 0);

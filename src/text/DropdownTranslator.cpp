@@ -24,7 +24,7 @@ void DropdownTranslator::ReTranslate() {
     // option than the first does not show the first one's text.
     dropdown->RefreshShownValue();
     // The caption and the rows cloned from the template render as the language they were translated to.
-    const std::string language = engine::Prefs::GetString("language");
+    const std::string language = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY);
     if (engine::Text* caption = dropdown->captionText.Get()) caption->language = language;
     if (engine::GameObject* row = dropdown->itemTemplate.Get())
         if (auto* text = row->GetComponentInChildren<engine::Text>(true)) text->language = language;

@@ -84,7 +84,7 @@ std::string_view Trim(std::string_view s) {
 }  // namespace
 
 std::string NumberFormatter::FormatNumber(const BigInt& num, bool trailZeroes, int decimalCount) {
-    const bool chinese = engine::Prefs::GetString("language") == "Chinese";
+    const bool chinese = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY) == "Chinese";
     const unsigned long threshold = chinese ? 10000 : 1000;
     const size_t group = chinese ? 4 : 3;
     const size_t last = chinese ? chineseSuffixes.size() - 1 : suffixes.size() - 1;

@@ -13,7 +13,7 @@ void TextTranslator::UpdateTexts() {
 }
 
 bool TextTranslator::LanguageCanBold() {
-    const std::string language = engine::Prefs::GetString("language");
+    const std::string language = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY);
     return language != "Chinese" && language != "Japanese" && language != "Korean";
 }
 
@@ -23,7 +23,7 @@ void TextTranslator::ReTranslate() {
     label->fontStyle = LanguageCanBold() && originallyBold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
     label->text = Translator::Translate(englishTranslation);
     // The renderer picks script, direction and font by it.
-    label->language = engine::Prefs::GetString("language");
+    label->language = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY);
 }
 
 void TextTranslator::Start() {

@@ -27,7 +27,7 @@ const char* const TABLE = "Translations";
 }  // namespace
 
 std::string Translator::Translate(const std::string& key) {
-    const Map& map = GetAllValues(engine::Prefs::GetString("language"));
+    const Map& map = GetAllValues(engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY));
     auto it = map.find(key);
     if (it != map.end() && !it->second.empty()) return it->second;
     return key;

@@ -3,5 +3,5 @@
 #include "platform/Prefs.h"
 
 void LanguageButton::Update() {
-    if (face) face->color = engine::Prefs::GetString("language") == language ? currentColor : normalColor;
+    if (face) face->color = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY) == language ? currentColor : normalColor;
 }

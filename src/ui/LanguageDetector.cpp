@@ -40,7 +40,7 @@ const char* LanguageFor(engine::SystemLanguage device) {
 }  // namespace
 
 void LanguageDetector::SetLanguage(const std::string& language) {
-    engine::Prefs::SetString("language", language);
+    engine::Prefs::SetString(engine::Prefs::LANGUAGE_KEY, language);
     TextTranslator::UpdateTexts();
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
     if (UpgradesManager::instance) UpgradesManager::instance->UpdateUpgrades();
@@ -49,6 +49,6 @@ void LanguageDetector::SetLanguage(const std::string& language) {
 }
 
 void LanguageDetector::Awake() {
-    if (!engine::Prefs::GetString("language").empty()) return;
-    engine::Prefs::SetString("language", LanguageFor(engine::Locale::GetSystemLanguage()));
+    if (!engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY).empty()) return;
+    engine::Prefs::SetString(engine::Prefs::LANGUAGE_KEY, LanguageFor(engine::Locale::GetSystemLanguage()));
 }

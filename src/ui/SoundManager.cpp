@@ -16,7 +16,7 @@ void PlayOwnClip(engine::AudioSource* source) {
 
 bool SoundManager::SoundOff() { return PersistentDict::GetInt(SOUND_OFF_KEY) == 1; }
 
-void SoundManager::SetSoundOff(bool off) { PersistentDict::SetInt("sound_off", off ? 1 : 0, true); }
+void SoundManager::SetSoundOff(bool off) { PersistentDict::SetInt(SOUND_OFF_KEY, off ? 1 : 0, true); }
 
 void SoundManager::PlaySound(const std::string& soundName) {
     if (SoundOff()) return;

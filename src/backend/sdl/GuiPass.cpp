@@ -293,7 +293,7 @@ void GuiPass::Draw(const Viewport& viewport, long frame) {
     batches_.clear();
     Canvas::Collect(items_);
     if (items_.empty()) return;
-    const std::string uiLanguage = Prefs::GetString("language");
+    const std::string uiLanguage = Prefs::GetString(engine::Prefs::LANGUAGE_KEY);
     caretField_ = nullptr;
     if (EventSystem::current)
         if (GameObject* selected = EventSystem::current->currentSelectedGameObject())
