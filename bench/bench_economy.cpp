@@ -37,9 +37,7 @@ struct FullRig {
             managers->AddComponent<UIManager>();
             rig->equipmentCatalog = catalogue;
             research->equipmentCatalog = catalogue;
-            const auto top = [](std::size_t n) {
-                return std::make_shared<std::vector<int>>(6, static_cast<int>(n));
-            };
+            const auto top = [](std::size_t n) { return std::make_shared<std::vector<int>>(6, static_cast<int>(n)); };
             rig->SetGPULevels(top(catalogue->gpuTypes.size()));
             rig->SetPowerSupplyLevels(top(catalogue->powerSupplyTypes.size()));
             rig->SetCoolingLevels(top(catalogue->coolingTypes.size()));
@@ -57,9 +55,9 @@ void BM_EconomyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.wallet->RateText());
     }
     // Elapsed seconds per (iterations x frame / 100): the percent of a frame one step takes.
-    state.counters["percent_of_60fps_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kFrameSeconds / 100.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["percent_of_60fps_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameSeconds / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EconomyFrame)->Unit(benchmark::kMicrosecond);
 

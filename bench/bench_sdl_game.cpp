@@ -207,8 +207,8 @@ BENCHMARK_CAPTURE(BM_HomeFrame, full, Room::Full)
     ->MeasureProcessCPUTime()
     ->Iterations(60);
 
-const char* const kLanguages[] = {"English", "Chinese",  "Spanish",   "Russian", "Polish",     "French", "Japanese",
-                                  "Portuguese", "Ukrainian", "Korean", "German", "Vietnamese", "Arabic", "Hindi"};
+const char* const kLanguages[] = {"English",    "Chinese",   "Spanish", "Russian", "Polish",     "French", "Japanese",
+                                  "Portuguese", "Ukrainian", "Korean",  "German",  "Vietnamese", "Arabic", "Hindi"};
 
 // Every tab and sub-tab and the inspector, in every language, on the full
 // room; the figure is the resident memory at the end.

@@ -40,17 +40,19 @@ void FillGameLikeRecord() {
     for (const char* k : lists)
         PersistentDict::SetIntList(k, std::make_shared<std::vector<int>>(std::vector<int>{3, 2, 2, 1, 0, 0}), false);
     PersistentDict::SetFloatList("craftingTimeLeft",
-                                 std::make_shared<std::vector<float>>(std::vector<float>{1, 2.5f, 0, 0, 30, 0}), false);
-    PersistentDict::SetStringList(
-        "craftingNames", std::make_shared<std::vector<std::string>>(
-                             std::vector<std::string>{"GPU", "GPU", "Cooler", "", "PowerSupply", ""}),
-        false);
+                                 std::make_shared<std::vector<float>>(std::vector<float>{1, 2.5f, 0, 0, 30, 0}),
+                                 false);
+    PersistentDict::SetStringList("craftingNames",
+                                  std::make_shared<std::vector<std::string>>(
+                                      std::vector<std::string>{"GPU", "GPU", "Cooler", "", "PowerSupply", ""}),
+                                  false);
 }
 
 void BM_PersistentDictSaveData(benchmark::State& state) {
     for (auto _ : state) PersistentDict::SaveData();
-    state.SetBytesProcessed(state.iterations() * 2 *
-                            static_cast<std::int64_t>(PersistentDictCodec::Encode(*PersistentDict::instance->data).size()));
+    state.SetBytesProcessed(
+        state.iterations() * 2 *
+        static_cast<std::int64_t>(PersistentDictCodec::Encode(*PersistentDict::instance->data).size()));
 }
 BENCHMARK(BM_PersistentDictSaveData)->Name("PersistentDict.SaveData")->Unit(benchmark::kMicrosecond);
 
@@ -115,9 +117,10 @@ int main(int argc, char** argv) {
         const auto base = reporter.medians.find("WriteSameBytesToTwoFiles");
         if (save != reporter.medians.end() && base != reporter.medians.end() && base->second > 0) {
             const double ratio = save->second / base->second;
-            std::printf("\nmedian PersistentDict.SaveData: %.2f us, same bytes to two files: %.2f us, ratio %.3f "
-                        "(target at most 1.5)\n",
-                        save->second, base->second, ratio);
+            std::printf(
+                "\nmedian PersistentDict.SaveData: %.2f us, same bytes to two files: %.2f us, ratio %.3f "
+                "(target at most 1.5)\n",
+                save->second, base->second, ratio);
         }
         benchmark::Shutdown();
     }

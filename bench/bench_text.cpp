@@ -16,9 +16,8 @@
 using engine::BigInt;
 
 namespace {
-const char* const LANGUAGES[] = {"English",    "Chinese",   "Spanish",    "Russian", "Polish",
-                                 "French",     "Japanese",  "Portuguese", "Ukrainian", "Korean",
-                                 "German",     "Vietnamese", "Arabic",    "Hindi"};
+const char* const LANGUAGES[] = {"English",    "Chinese",   "Spanish", "Russian", "Polish",     "French", "Japanese",
+                                 "Portuguese", "Ukrainian", "Korean",  "German",  "Vietnamese", "Arabic", "Hindi"};
 
 // The shipped table grown to the size of the finished game: a few hundred
 // catalogue names and descriptions behind the fixed words.

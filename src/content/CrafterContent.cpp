@@ -108,10 +108,10 @@ void BuildCraftPanel(GameObject* parent, CraftingManager* crafter) {
                           engine::FontStyle::Bold, panel_kit::Words::AsGiven, engine::TextAnchor::MiddleRight);
     panel_kit::Coin(rush, {212.0f, 0.0f}, 56.0f);
 
-    GameObject* collect = panel_kit::PillButton("Collect", parent, {0.0f, 20.0f}, {520.0f, 140.0f}, "Collect",
-                                                kCollect, [owner] {
-                                                    if (owner) owner->CollectCraft();
-                                                });
+    GameObject* collect =
+        panel_kit::PillButton("Collect", parent, {0.0f, 20.0f}, {520.0f, 140.0f}, "Collect", kCollect, [owner] {
+            if (owner) owner->CollectCraft();
+        });
     GameObject* find = panel_kit::PillButton("Find", parent, {0.0f, 20.0f}, {520.0f, 140.0f}, "Buy equipment",
                                              panel_kit::kAction, [] {
                                                  if (UIManager::instance)
@@ -177,7 +177,9 @@ std::shared_ptr<const engine::AnimatorController> ArmController() {
         idle->tracks.push_back(Joint("Shoulder", {{0.0f, Pitch(-15.0f)}}));
         idle->tracks.push_back(Joint("Shoulder/Elbow", {{0.0f, Pitch(95.0f)}}));
         auto c = std::make_shared<engine::AnimatorController>();
-        c->states = {{"Idle", idle, false}, {"Arm1", Stroke("Arm1", 0.0f), false}, {"Arm2", Stroke("Arm2", 0.5f), false}};
+        c->states = {{"Idle", idle, false},
+                     {"Arm1", Stroke("Arm1", 0.0f), false},
+                     {"Arm2", Stroke("Arm2", 0.5f), false}};
         c->transitions = {{"Idle", "Idle"}, {"Arm1", "Arm1"}, {"Arm2", "Arm2"}};
         c->defaultState = "Idle";
         return c;
@@ -203,8 +205,8 @@ engine::Animator* BuildArm(GameObject* arms, const std::string& name, glm::vec2 
     mb.Cylinder("Foot", steelSurface, {0.0f, 0.1f * kUnit, 0.0f}, 0.35f * kUnit, 0.2f * kUnit, glm::vec3(0.0f), arm);
     GameObject* shoulder = mb.Group("Shoulder", {0.0f, 0.25f * kUnit, 0.0f}, glm::vec3(0.0f), arm);
     mb.Cylinder("Joint", jointSurface, glm::vec3(0.0f), 0.2f * kUnit, 0.3f * kUnit, {0.0f, 0.0f, 90.0f}, shoulder);
-    mb.Box("Upper", steelSurface, {0.0f, kUpper * 0.5f, 0.0f}, {0.2f * kUnit, kUpper, 0.2f * kUnit},
-           glm::vec3(0.0f), shoulder);
+    mb.Box("Upper", steelSurface, {0.0f, kUpper * 0.5f, 0.0f}, {0.2f * kUnit, kUpper, 0.2f * kUnit}, glm::vec3(0.0f),
+           shoulder);
     GameObject* elbow = mb.Group("Elbow", {0.0f, kUpper, 0.0f}, glm::vec3(0.0f), shoulder);
     mb.Cylinder("Joint", jointSurface, glm::vec3(0.0f), 0.16f * kUnit, 0.26f * kUnit, {0.0f, 0.0f, 90.0f}, elbow);
     mb.Box("Fore", steelSurface, {0.0f, kFore * 0.5f, 0.0f}, {0.15f * kUnit, kFore, 0.15f * kUnit}, glm::vec3(0.0f),

@@ -110,7 +110,8 @@ void ExpectAt(const GameObject* root, ChildPath path, const GameObject* part, co
         throw std::logic_error(root->name + ": the " + what + " is not at child " + path.ToString());
 }
 
-void ExpectStats(const GameObject* root, const std::array<ChildPath, 3>& paths, const std::vector<GameObject*>& stats) {
+void ExpectStats(const GameObject* root, const std::array<ChildPath, 3>& paths,
+                 const std::vector<GameObject*>& stats) {
     for (std::size_t s = 0; s < stats.size(); ++s) ExpectAt(root, paths[s], stats[s], "stat label");
 }
 
@@ -251,7 +252,8 @@ UpgradeScreenParts BuildUpgradeScreen(GameObject* parent, Kind kind) {
     layout->padding = {10, 10, 10, 10};
     layout->childControlHeight = true;
     layout->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = rect;
     scroll->viewport = viewport->GetComponent<RectTransform>();
 

@@ -90,7 +90,8 @@ GameObject* ScrollList(GameObject* list) {
     layout->padding = {0.0f, 0.0f, 10.0f, 10.0f};
     layout->childControlHeight = false;  // every entry keeps its own height
     layout->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    content->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = rect;
     scroll->viewport = engine::RectTransform::Of(viewport);
     return content;
@@ -114,8 +115,8 @@ void BuildTopBar(GameObject* screens, MoneyManager* money, EquipmentManager* rig
     disc->sprite = DiscSprite();
     disc->color = kMoney;
     disc->raycastTarget = false;
-    money->moneyText = Caption(Box("Balance", bar, {130.0f, -62.0f}, {660.0f, 90.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}), "0",
-                               68, engine::Color::white(), engine::FontStyle::Bold, Words::AsGiven,
+    money->moneyText = Caption(Box("Balance", bar, {130.0f, -62.0f}, {660.0f, 90.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}),
+                               "0", 68, engine::Color::white(), engine::FontStyle::Bold, Words::AsGiven,
                                engine::TextAnchor::MiddleLeft);
     money->moneyRateText = Caption(Box("Rate", bar, {130.0f, -122.0f}, {660.0f, 50.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}),
                                    "0/s", 38, kMoney, engine::FontStyle::Normal, Words::AsGiven,
@@ -172,9 +173,9 @@ TutorialPanels TappedOpenPanels(EquipmentManager* rig, GameObject* welcomeBack) 
     TutorialPanels panels;
     GameObject* popups = Require("Canvas/Popups");
     for (int i = 0; i < popups->childCount(); ++i) panels.covering.push_back(popups->GetChild(i));
-    for (GameObject* panel : {Require("Canvas/Screens/Shop"), rig->gpuUpgradeScreen.Get(),
-                              rig->powerSupplyUpgradeScreen.Get(), rig->coolingUpgradeScreen.Get(),
-                              rig->inspectUI.Get(), welcomeBack})
+    for (GameObject* panel :
+         {Require("Canvas/Screens/Shop"), rig->gpuUpgradeScreen.Get(), rig->powerSupplyUpgradeScreen.Get(),
+          rig->coolingUpgradeScreen.Get(), rig->inspectUI.Get(), welcomeBack})
         panels.covering.push_back(panel);
     panels.gpuUpgradeScreen = rig->gpuUpgradeScreen;
     return panels;

@@ -95,13 +95,11 @@ InspectorControls BuildInspectorControls(GameObject* parent) {
     // switch does, and brings the energy button back on the Home tab. It sits
     // between the arrows, where the hidden energy button was, clear of the
     // Home tab's round buttons at the right edge.
-    GameObject* stop = ControlButton("StopInspect", parent, {0.5f, 0.0f}, {0.0f, 420.0f}, {260.0f, 120.0f},
-                                     "Close", [] {
-                                         if (UIManager* ui = UIManager::instance)
-                                             ui->SwitchTab(ui->currentTab);
-                                         else if (EquipmentManager::instance)
-                                             EquipmentManager::instance->SetIsInspecting(false);
-                                     });
+    GameObject* stop =
+        ControlButton("StopInspect", parent, {0.5f, 0.0f}, {0.0f, 420.0f}, {260.0f, 120.0f}, "Close", [] {
+            if (UIManager* ui = UIManager::instance) ui->SwitchTab(ui->currentTab);
+            else if (EquipmentManager::instance) EquipmentManager::instance->SetIsInspecting(false);
+        });
     stop->SetActive(false);
     return {ui, stop};
 }

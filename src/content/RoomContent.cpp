@@ -64,7 +64,6 @@ const glm::vec3 kStations[Room::STATIONS] = {
 };
 constexpr float kStationYaw = -36.0f;
 
-
 GameObject* Lamp(GameObject* parent, const std::string& name, glm::vec3 at, Color color, float intensity,
                  float range) {
     GameObject* o = GameObject::Create(name, parent);
@@ -81,8 +80,8 @@ void PendantLamp(ModelBuilder& mb, GameObject* parent, glm::vec3 at) {
     GameObject* lamp = mb.Group("Pendant", at, glm::vec3(0.0f), parent);
     const float cord = kCeilingHeight - at.y;
     mb.Cylinder("Cord", Surface(kSkirting), {0.0f, cord / 2.0f, 0.0f}, 0.015f, cord, glm::vec3(0.0f), lamp);
-    mb.Cylinder("Shade", Surface(Color::FromBytes(200, 120, 60)), {0.0f, 0.05f, 0.0f}, 0.28f, 0.22f,
-                glm::vec3(0.0f), lamp);
+    mb.Cylinder("Shade", Surface(Color::FromBytes(200, 120, 60)), {0.0f, 0.05f, 0.0f}, 0.28f, 0.22f, glm::vec3(0.0f),
+                lamp);
     mb.Add("Bulb", engine::Mesh::Sphere(0.5f), Surface(kLampWarm, kLampWarm), {0.0f, -0.08f, 0.0f}, glm::vec3(0.0f),
            glm::vec3(0.2f), lamp);
     Lamp(lamp, "Light", {0.0f, -0.3f, 0.0f}, kLampWarm, 0.95f, 8.0f);
@@ -94,7 +93,8 @@ void BuildShell(GameObject* room) {
     const float cx = (kRoomLeft + kRoomRight) / 2.0f, cz = (kRoomBack + kRoomFront) / 2.0f;
     mb.Box("Floor", Surface(kFloor), {cx, -0.05f, cz}, {width, 0.1f, depth});
     for (int p = 0; p < 12; ++p)  // the boards' seams
-        mb.Box("Seam", Surface(Color::FromBytes(74, 58, 50)), {kRoomLeft + 0.5f + p, 0.002f, cz}, {0.02f, 0.01f, depth});
+        mb.Box("Seam", Surface(Color::FromBytes(74, 58, 50)), {kRoomLeft + 0.5f + p, 0.002f, cz},
+               {0.02f, 0.01f, depth});
     mb.Box("Rug", Surface(kRug), {-7.0f, 0.01f, -6.0f}, {3.6f, 0.02f, 4.0f});
     mb.Box("RugBorder", Surface(Color::FromBytes(220, 170, 90)), {-7.0f, 0.008f, -6.0f}, {3.8f, 0.02f, 4.2f});
     mb.Box("Ceiling", Surface(kCeiling), {cx, kCeilingHeight + 0.05f, cz}, {width, 0.1f, depth});
@@ -102,8 +102,10 @@ void BuildShell(GameObject* room) {
         mb.Box("Beam", Surface(Color::FromBytes(70, 54, 44)), {cx, kCeilingHeight - 0.15f, -9.0f + 3.2f * b},
                {width, 0.3f, 0.25f});
     mb.Box("LeftWall", Surface(kWall), {kRoomLeft - 0.1f, kCeilingHeight / 2.0f, cz}, {0.2f, kCeilingHeight, depth});
-    mb.Box("RightWall", Surface(kWall), {kRoomRight + 0.1f, kCeilingHeight / 2.0f, cz}, {0.2f, kCeilingHeight, depth});
-    mb.Box("FrontWall", Surface(kWall), {cx, kCeilingHeight / 2.0f, kRoomFront - 0.1f}, {width, kCeilingHeight, 0.2f});
+    mb.Box("RightWall", Surface(kWall), {kRoomRight + 0.1f, kCeilingHeight / 2.0f, cz},
+           {0.2f, kCeilingHeight, depth});
+    mb.Box("FrontWall", Surface(kWall), {cx, kCeilingHeight / 2.0f, kRoomFront - 0.1f},
+           {width, kCeilingHeight, 0.2f});
 
     // The back wall, around a high window that looks out on a snowy night.
     constexpr float winLeft = -8.2f, winRight = -5.0f, winBottom = 2.9f, winTop = 4.8f;
@@ -124,7 +126,8 @@ void BuildShell(GameObject* room) {
     Material glass = Surface(Color(0.6f, 0.75f, 1.0f, 0.18f));
     mb.Box("Glass", glass, {wx, wy, z + 0.02f}, {winRight - winLeft, winTop - winBottom, 0.02f});
     // Outside: the night sky, snowy hills and falling snow.
-    mb.Box("Sky", Surface(Color::black(), Color::FromBytes(22, 34, 70)), {wx, 4.0f, kRoomBack + 6.0f}, {30.0f, 12.0f, 0.2f});
+    mb.Box("Sky", Surface(Color::black(), Color::FromBytes(22, 34, 70)), {wx, 4.0f, kRoomBack + 6.0f},
+           {30.0f, 12.0f, 0.2f});
     mb.Box("Hills", Surface(Color::black(), Color::FromBytes(150, 170, 200)), {wx, 1.2f, kRoomBack + 5.0f},
            {30.0f, 3.8f, 0.2f}, {0.0f, 0.0f, 4.0f});
     for (int s = 0; s < 9; ++s)
@@ -155,8 +158,8 @@ void BuildShell(GameObject* room) {
                {0.04f, 2.35f, 0.04f});
     // Glowing ceiling panels over the room, a lamp over the racks and one over the crafter.
     for (int k = 0; k < 2; ++k) {
-        mb.Box("CeilingPanel", Surface(kLampWarm, Models::Scale(kLampWarm, 0.8f)), {-7.0f, kCeilingHeight - 0.02f, -7.5f + 3.2f * k},
-               {1.6f, 0.04f, 0.6f});
+        mb.Box("CeilingPanel", Surface(kLampWarm, Models::Scale(kLampWarm, 0.8f)),
+               {-7.0f, kCeilingHeight - 0.02f, -7.5f + 3.2f * k}, {1.6f, 0.04f, 0.6f});
         Lamp(room, "CeilingLight", {-7.0f, 4.2f, -7.0f + 3.2f * k}, kLampWarm, 0.75f, 8.5f);
     }
     PendantLamp(mb, room, {-7.0f, 4.3f, -0.5f});
@@ -192,7 +195,8 @@ void BuildShell(GameObject* room) {
     mb.Box("Desk", Surface(Color::FromBytes(120, 86, 60)), {-4.2f, 0.75f, 1.0f}, {1.6f, 0.06f, 0.8f});
     mb.Box("DeskLegs", Surface(kSkirting), {-4.2f, 0.37f, 1.0f}, {1.5f, 0.72f, 0.7f});
     mb.Box("Monitor", Surface(kRackBody), {-4.2f, 1.1f, 1.2f}, {0.7f, 0.45f, 0.05f});
-    mb.Box("Screen", Surface(Color::black(), Color::FromBytes(60, 160, 230)), {-4.2f, 1.1f, 1.17f}, {0.64f, 0.39f, 0.01f});
+    mb.Box("Screen", Surface(Color::black(), Color::FromBytes(60, 160, 230)), {-4.2f, 1.1f, 1.17f},
+           {0.64f, 0.39f, 0.01f});
 }
 
 // One rack of a kind with its six slot anchors, its header colour and its tap target.
@@ -206,8 +210,8 @@ GameObject* BuildRack(GameObject* room, int kind, Color header, std::vector<Game
             mb.Box("Post", Surface(kRackPost), {sx * (hw - 0.03f), kRackHeight / 2.0f, sz * (hd - 0.03f)},
                    {0.06f, kRackHeight, 0.06f}, glm::vec3(0.0f), rack);
     for (int sx = -1; sx <= 1; sx += 2)
-        mb.Box("Side", Surface(kRackBody), {sx * (hw - 0.01f), kRackHeight / 2.0f, 0.0f}, {0.02f, kRackHeight, 2 * hd - 0.06f},
-               glm::vec3(0.0f), rack);
+        mb.Box("Side", Surface(kRackBody), {sx * (hw - 0.01f), kRackHeight / 2.0f, 0.0f},
+               {0.02f, kRackHeight, 2 * hd - 0.06f}, glm::vec3(0.0f), rack);
     mb.Box("Back", Surface(Color::FromBytes(18, 20, 26)), {0.0f, kRackHeight / 2.0f, hd - 0.02f},
            {kRackWidth - 0.04f, kRackHeight, 0.02f}, glm::vec3(0.0f), rack);
     mb.Box("Top", Surface(kRackPost), {0.0f, kRackHeight + 0.02f, 0.0f}, {kRackWidth + 0.02f, 0.06f, 2 * hd + 0.02f},
@@ -284,7 +288,8 @@ void BuildCrafter(GameObject* room, Room& out) {
                     station);
         mb.Cylinder("Plate", Surface(Color::FromBytes(150, 156, 170)), {0.0f, -0.015f, 0.0f}, 0.34f, 0.03f,
                     glm::vec3(0.0f), station);
-        const glm::vec3 toBody = glm::vec3(-12.6f, 0.6f, kStations[i].z) - glm::vec3(kStations[i].x, 0.6f, kStations[i].z);
+        const glm::vec3 toBody =
+            glm::vec3(-12.6f, 0.6f, kStations[i].z) - glm::vec3(kStations[i].x, 0.6f, kStations[i].z);
         mb.Box("Pipe", Surface(Color::FromBytes(120, 126, 138)),
                glm::vec3(kStations[i].x, 0.6f, kStations[i].z) + toBody * 0.5f, {std::abs(toBody.x), 0.08f, 0.08f});
         auto* collider = station->AddComponent<engine::BoxCollider>();

@@ -90,8 +90,8 @@ GameObject* BuildBonusLight(GameObject* parent) {
     engine::Material glow;
     glow.color = kLamp;
     glow.emissionColor = kLamp;
-    GameObject* lamp = model.Add("Glow", engine::Mesh::Sphere(0.5f), glow, glm::vec3(0.0f), glm::vec3(0.0f),
-                                 glm::vec3(0.35f));
+    GameObject* lamp =
+        model.Add("Glow", engine::Mesh::Sphere(0.5f), glow, glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.35f));
 
     GameObject* sparksObject = GameObject::Create("Sparks", root);
     auto* sparks = sparksObject->AddComponent<engine::ParticleSystem>();

@@ -16,7 +16,10 @@ class UIManager;
 // the narrowest phone still shows it, above the energy button and below the
 // top bar.
 inline const std::vector<glm::vec3> kBonusLightPlaces = {
-    {-6.2f, 2.6f, -5.5f}, {-6.78f, 3.0f, -5.0f}, {-6.17f, 2.6f, -4.2f}, {-6.85f, 2.65f, -4.6f},
+    {-6.2f, 2.6f, -5.5f},
+    {-6.78f, 3.0f, -5.0f},
+    {-6.17f, 2.6f, -4.2f},
+    {-6.85f, 2.65f, -4.6f},
 };
 
 // The room's touch input: under `canvas`, the full-screen background element

@@ -53,7 +53,9 @@ bool InPolygon(const std::vector<glm::vec2>& poly, float x, float y) {
     return in;
 }
 
-bool InBox(float x, float y, float x0, float y0, float x1, float y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+bool InBox(float x, float y, float x0, float y0, float x1, float y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
 
 struct Icons {
     std::shared_ptr<Sprite> home, crafting, upgrade, shop, bolt, battery;
@@ -68,14 +70,20 @@ struct Icons {
                    InPolygon({{0.38f, 0.7f}, {0.62f, 0.94f}, {0.9f, 0.66f}, {0.66f, 0.42f}}, x, y);
         });
         upgrade = ShapeSprite(96, [](float x, float y) {  // an arrow up
-            return InPolygon({{0.14f, 0.5f}, {0.5f, 0.9f}, {0.86f, 0.5f}}, x, y) || InBox(x, y, 0.36f, 0.1f, 0.64f, 0.52f);
+            return InPolygon({{0.14f, 0.5f}, {0.5f, 0.9f}, {0.86f, 0.5f}}, x, y) ||
+                   InBox(x, y, 0.36f, 0.1f, 0.64f, 0.52f);
         });
         shop = ShapeSprite(96, [](float x, float y) {  // a basket
             return InPolygon({{0.1f, 0.6f}, {0.9f, 0.6f}, {0.78f, 0.14f}, {0.22f, 0.14f}}, x, y) ||
                    (std::hypot(x - 0.5f, y - 0.6f) <= 0.3f && std::hypot(x - 0.5f, y - 0.6f) >= 0.22f && y > 0.6f);
         });
         bolt = ShapeSprite(128, [](float x, float y) {
-            return InPolygon({{0.58f, 0.95f}, {0.22f, 0.45f}, {0.48f, 0.45f}, {0.4f, 0.05f}, {0.8f, 0.58f}, {0.53f, 0.58f}},
+            return InPolygon({{0.58f, 0.95f},
+                              {0.22f, 0.45f},
+                              {0.48f, 0.45f},
+                              {0.4f, 0.05f},
+                              {0.8f, 0.58f},
+                              {0.53f, 0.58f}},
                              x, y);
         });
         battery = ShapeSprite(64, [](float x, float y) {
@@ -300,7 +308,8 @@ void BuildShop(GameObject* screens, UIManager* ui) {
     GameObject* shop = Fill("Shop", screens, {0, 0}, {0, 260});
     Card(shop, kTabGround);
     GameObject* pages = Box("Pages", shop, {0, -100}, {kWidth - 40, 150}, {0.5f, 1.0f});
-    PillButton("Normal", pages, {-260, 0}, {500, 130}, "SHOP", kRaised, [] { UIManager::instance->SwitchShopTab(0); });
+    PillButton("Normal", pages, {-260, 0}, {500, 130}, "SHOP", kRaised,
+               [] { UIManager::instance->SwitchShopTab(0); });
     PillButton("Prestige", pages, {260, 0}, {500, 130}, "SPECIAL", kRaised,
                [] { UIManager::instance->SwitchShopTab(1); });
     // Each page lights its own button from above, so the lit one follows the page shown.
@@ -381,18 +390,18 @@ void BuildBottomBar(GameObject* canvas, UIManager* ui, const Icons& s) {
 void BuildPopups(GameObject* canvas, UIManager* ui) {
     GameObject* popups = Fill("Popups", canvas);
     ui->craftFullScreen = Popup("CraftFull", popups, "CRAFTER FULL",
-                                "All crafting slots are busy. Collect a finished item or wait for a craft to end.", 640,
-                                [] { UIManager::instance->CloseCraftFullPopup(); });
+                                "All crafting slots are busy. Collect a finished item or wait for a craft to end.",
+                                640, [] { UIManager::instance->CloseCraftFullPopup(); });
     ui->usageUI = Popup("Usage", popups, "USAGE",
                         "Income drops when power or cooling runs short. Keep both below their limit.", 640,
                         [] { UIManager::instance->CloseUsageUI(); });
 
-    GameObject* boost =
-        Popup("Boost", popups, "BOOST", "Watch a video to double your energy multiplier for 30 minutes.", 820,
-              [] { UIManager::instance->CloseBoostUI(); });
-    PillButton("Watch", boost->GetChild(0), {0, -120}, {560, 140}, "WATCH", kAd,
-               [] { UIManager::instance->ActivateBoostUI(); })
-        ->AddComponent<AdButtonReadyToggle>();
+    GameObject* boost = Popup("Boost", popups, "BOOST",
+                              "Watch a video to double your energy multiplier for 30 minutes.", 820,
+                              [] { UIManager::instance->CloseBoostUI(); });
+    PillButton("Watch", boost->GetChild(0), {0, -120}, {560, 140}, "WATCH", kAd, [] {
+        UIManager::instance->ActivateBoostUI();
+    })->AddComponent<AdButtonReadyToggle>();
     ui->boostScreen = boost;
 
     GameObject* gold = Popup("FreeGold", popups, "FREE GOLD", "Watch a video to get free gold!", 900,
@@ -401,9 +410,9 @@ void BuildPopups(GameObject* canvas, UIManager* ui) {
     Decal(Box("Icon", amount, {-150, 0}, {110, 110}), DiscSprite(), kGold);
     ui->freeGoldQuantityText =
         Caption(Box("Value", amount, {60, 0}, {300, 130}), "50", 96, kGold, engine::FontStyle::Bold, Words::AsGiven);
-    PillButton("Watch", gold->GetChild(0), {0, -200}, {560, 140}, "WATCH", kAd,
-               [] { UIManager::instance->ActivateFreeGold(); })
-        ->AddComponent<AdButtonReadyToggle>();
+    PillButton("Watch", gold->GetChild(0), {0, -200}, {560, 140}, "WATCH", kAd, [] {
+        UIManager::instance->ActivateFreeGold();
+    })->AddComponent<AdButtonReadyToggle>();
     ui->freeGoldScreen = gold;
 }
 

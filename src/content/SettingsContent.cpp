@@ -33,11 +33,10 @@ struct Language {
 
 // In the table's column order.
 const Language kLanguages[] = {
-    {"English", "English"},       {"Chinese", "中文"},         {"Spanish", "Español"},
-    {"Russian", "Русский"},       {"Polish", "Polski"},        {"French", "Français"},
-    {"Japanese", "日本語"},       {"Portuguese", "Português"}, {"Ukrainian", "Українська"},
-    {"Korean", "한국어"},         {"German", "Deutsch"},       {"Vietnamese", "Tiếng Việt"},
-    {"Arabic", "العربية"},        {"Hindi", "हिन्दी"},
+    {"English", "English"},      {"Chinese", "中文"},    {"Spanish", "Español"}, {"Russian", "Русский"},
+    {"Polish", "Polski"},        {"French", "Français"}, {"Japanese", "日本語"}, {"Portuguese", "Português"},
+    {"Ukrainian", "Українська"}, {"Korean", "한국어"},   {"German", "Deutsch"},  {"Vietnamese", "Tiếng Việt"},
+    {"Arabic", "العربية"},       {"Hindi", "हिन्दी"},
 };
 
 // A gold heading at the left of the panel, `y` below its top.
@@ -157,11 +156,12 @@ GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages
             "Help us make the game better.", 38, kPaleText, engine::FontStyle::Normal, Words::Translated,
             engine::TextAnchor::MiddleLeft);
     const Ref<FeedbackManager> owner(feedback);
-    PillButton("SendFeedback", panel, {0.0f, -(feedbackTop + 190.0f)}, {860.0f, 130.0f}, "Send feedback", kAction,
-               [owner] {
-                   if (owner) owner->OpenFeedback();
-               },
-               Top());
+    PillButton(
+        "SendFeedback", panel, {0.0f, -(feedbackTop + 190.0f)}, {860.0f, 130.0f}, "Send feedback", kAction,
+        [owner] {
+            if (owner) owner->OpenFeedback();
+        },
+        Top());
 
     BuildSoundRow(panel, feedbackTop + 360.0f);
 
@@ -182,7 +182,8 @@ GameObject* BuildSettingsButton(GameObject* parent, GameObject* settings, float 
     });
     button->AddComponent<ButtonSound>();
     for (int bar = -1; bar <= 1; ++bar) {
-        auto* line = Box("Bar", button, {0.0f, 24.0f * static_cast<float>(bar)}, {70.0f, 12.0f})->AddComponent<Image>();
+        auto* line =
+            Box("Bar", button, {0.0f, 24.0f * static_cast<float>(bar)}, {70.0f, 12.0f})->AddComponent<Image>();
         line->color = kGold;
         line->raycastTarget = false;
     }

@@ -32,5 +32,5 @@ engine::GameObject* BuildSettingsContent(engine::GameObject* parent, LanguageDet
 
 // A round menu button named "SettingsButton", 140 units across, whose centre
 // sits (x, y) from the top-right corner of `parent`; it shows `settings`.
-engine::GameObject* BuildSettingsButton(engine::GameObject* parent, engine::GameObject* settings,
-                                        float x = -100.0f, float y = -100.0f);
+engine::GameObject* BuildSettingsButton(engine::GameObject* parent, engine::GameObject* settings, float x = -100.0f,
+                                        float y = -100.0f);

@@ -19,7 +19,6 @@ using engine::Ref;
 using engine::Text;
 using namespace panel_kit;
 
-
 namespace {
 
 constexpr float kWidth = 1000.0f;  // of every section, inside the 1080-wide page
@@ -39,8 +38,8 @@ void SectionTitle(GameObject* section, const char* key, const char* subtitle) {
             engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
     // Tall enough for a second line: the longest translations take one
     // rather than shrinking past readable.
-    Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 76.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}),
-            subtitle, 36, kPaleText, engine::FontStyle::Normal, Words::Translated, engine::TextAnchor::MiddleLeft);
+    Caption(Box("Subtitle", section, {40.0f, -112.0f}, {kWidth - 80.0f, 76.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), subtitle,
+            36, kPaleText, engine::FontStyle::Normal, Words::Translated, engine::TextAnchor::MiddleLeft);
 }
 
 // A coin followed by a gold number, right-aligned against `right`.
@@ -69,8 +68,8 @@ void BuildCashPack(GameObject* section, int index, glm::vec2 position, ShopManag
     // Bigger packs carry a thicker stack of notes behind the front one.
     for (int stack = std::min(index, 3); stack >= 1; --stack) {
         const float offset = static_cast<float>(stack);
-        GameObject* behind = Box("Stack", pack, {14.0f * offset, -30.0f + 10.0f * offset}, {200.0f, 110.0f}, Top(),
-                                 Top());
+        GameObject* behind =
+            Box("Stack", pack, {14.0f * offset, -30.0f + 10.0f * offset}, {200.0f, 110.0f}, Top(), Top());
         Card(behind, Color::Lerp(kMoney, kCardInset, 0.28f * offset))->raycastTarget = false;
     }
     GameObject* note = Box("Note", pack, {0.0f, -30.0f}, {200.0f, 110.0f}, Top(), Top());
@@ -106,7 +105,8 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
         Image* shell = place->AddComponent<Image>();
         shell->type = Image::Type::Sliced;
         shell->raycastTarget = false;
-        Box("Cap", place, {0.0f, 0.0f}, {44.0f, 16.0f}, Top(), {0.5f, 0.0f})->AddComponent<Image>()->color = kPaleText;
+        Box("Cap", place, {0.0f, 0.0f}, {44.0f, 16.0f}, Top(), {0.5f, 0.0f})->AddComponent<Image>()->color =
+            kPaleText;
     }
 
     GameObject* track = Box("BarTrack", section, {0.0f, -400.0f}, {920.0f, 28.0f}, Top(), Top());
@@ -117,8 +117,8 @@ void BuildBatteries(GameObject* content, float y, ShopManager* shop) {
 
     Caption(Box("IdleLabel", section, {40.0f, 50.0f}, {270.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "Idle time:", 42,
             kPaleText, engine::FontStyle::Normal, Words::Translated, engine::TextAnchor::MiddleLeft);
-    Text* cap = Caption(Box("IdleTime", section, {330.0f, 50.0f}, {220.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "", 50,
-                        Color::white(), engine::FontStyle::Bold, Words::AsGiven, engine::TextAnchor::MiddleLeft);
+    Text* cap = Caption(Box("IdleTime", section, {330.0f, 50.0f}, {220.0f, 90.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}), "",
+                        50, Color::white(), engine::FontStyle::Bold, Words::AsGiven, engine::TextAnchor::MiddleLeft);
 
     GameObject* buy = Box("BuyBattery", section, {-40.0f, 40.0f}, {400.0f, 120.0f}, {1.0f, 0.0f}, {1.0f, 0.0f});
     Card(buy, kAction);

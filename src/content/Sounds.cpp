@@ -42,8 +42,8 @@ double Envelope(double t, double length, double attack, double decay) {
 
 // Adds a tone whose frequency glides from f0 to f1 (exponentially), with a few
 // soft overtones, starting at `start` seconds.
-void AddTone(Signal& s, double start, double length, double f0, double f1, double gain, double attack,
-             double decay, const std::vector<double>& overtones = {}) {
+void AddTone(Signal& s, double start, double length, double f0, double f1, double gain, double attack, double decay,
+             const std::vector<double>& overtones = {}) {
     const int first = Samples(start);
     const int n = Samples(length);
     if (static_cast<int>(s.size()) < first + n) s.resize(first + n, 0.0);
@@ -140,8 +140,8 @@ Signal Ambience() {
     Signal s(n);
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double hum = 0.5 * std::sin(kTau * 50.0 * t) + 0.25 * std::sin(kTau * 100.0 * t) +
-                           0.08 * std::sin(kTau * 150.0 * t);
+        const double hum =
+            0.5 * std::sin(kTau * 50.0 * t) + 0.25 * std::sin(kTau * 100.0 * t) + 0.08 * std::sin(kTau * 150.0 * t);
         // Gusts: slow swells of 8 s and 4 s, whole cycles over the loop.
         const double gust = 0.65 + 0.25 * std::sin(kTau * t / kLoop) + 0.1 * std::sin(kTau * 2.0 * t / kLoop + 1.0);
         s[i] = 0.35 * hum + 0.65 * gust * wind[i] / windPeak;
@@ -153,12 +153,9 @@ Signal Ambience() {
 
 const Sounds::Clips& Sounds::All() {
     static const Clips clips = {
-        {"click", ToClip("click", Click(), 0.5)},
-        {"crafting", ToClip("crafting", Crafting(), 0.7)},
-        {"harvest", ToClip("harvest", Harvest(), 0.7)},
-        {"upgrade", ToClip("upgrade", Upgrade(), 0.7)},
-        {"energy", ToClip("energy", Energy(), 0.6)},
-        {"ambience", ToClip("ambience", Ambience(), 0.12)},
+        {"click", ToClip("click", Click(), 0.5)},       {"crafting", ToClip("crafting", Crafting(), 0.7)},
+        {"harvest", ToClip("harvest", Harvest(), 0.7)}, {"upgrade", ToClip("upgrade", Upgrade(), 0.7)},
+        {"energy", ToClip("energy", Energy(), 0.6)},    {"ambience", ToClip("ambience", Ambience(), 0.12)},
     };
     return clips;
 }

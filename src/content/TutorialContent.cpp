@@ -49,23 +49,41 @@ constexpr Pin kMiddle{{0.5f, 0.5f}, {0.0f, 120.0f}};
 
 const Hint kHints[] = {
     {"Welcome to your rig! Graphics cards earn money every second. Tap to begin.", kMiddle, Arrow::None, {}, true},
-    {"Open the Upgrade tab to buy your first graphics card.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical,
-     AboveTab(2), false},
+    {"Open the Upgrade tab to buy your first graphics card.",
+     {{0.5f, 0.0f}, {0.0f, 700.0f}},
+     Arrow::Vertical,
+     AboveTab(2),
+     false},
     // Clear of the first card of the purchase list and of the first entry of its upgrade screen
     // (both laid out from the top), with the arrow at their buy buttons.
-    {"Buy a graphics card. The first one is free!", {{0.5f, 1.0f}, {0.0f, -1450.0f}}, Arrow::Horizontal,
-     {{0.0f, 1.0f}, {670.0f, -600.0f}}, false, true},
-    {"New equipment is built in the crafter. Open the Crafting tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}},
-     Arrow::Vertical, AboveTab(1), false},
-    // The crafting slot buttons and the selected slot's panel sit on the bottom bar.
-    {"Select the first crafting slot.", {{0.5f, 0.0f}, {0.0f, 1100.0f}}, Arrow::Vertical,
-     {{0.1f, 0.0f}, {0.0f, 600.0f}}, false},
-    {"Collect your card once it is built.", {{0.5f, 0.0f}, {0.0f, 640.0f}}, Arrow::Horizontal,
-     {{0.0f, 0.0f}, {175.0f, 840.0f}}, false},
-    {"Go back to your room on the Home tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical, AboveTab(0),
+    {"Buy a graphics card. The first one is free!",
+     {{0.5f, 1.0f}, {0.0f, -1450.0f}},
+     Arrow::Horizontal,
+     {{0.0f, 1.0f}, {670.0f, -600.0f}},
+     false,
+     true},
+    {"New equipment is built in the crafter. Open the Crafting tab.",
+     {{0.5f, 0.0f}, {0.0f, 700.0f}},
+     Arrow::Vertical,
+     AboveTab(1),
      false},
-    {"Your card is earning now. Tap the energy button for extra money! Tap to continue.", kMiddle, Arrow::None,
-     {}, true},
+    // The crafting slot buttons and the selected slot's panel sit on the bottom bar.
+    {"Select the first crafting slot.",
+     {{0.5f, 0.0f}, {0.0f, 1100.0f}},
+     Arrow::Vertical,
+     {{0.1f, 0.0f}, {0.0f, 600.0f}},
+     false},
+    {"Collect your card once it is built.",
+     {{0.5f, 0.0f}, {0.0f, 640.0f}},
+     Arrow::Horizontal,
+     {{0.0f, 0.0f}, {175.0f, 840.0f}},
+     false},
+    {"Go back to your room on the Home tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical, AboveTab(0), false},
+    {"Your card is earning now. Tap the energy button for extra money! Tap to continue.",
+     kMiddle,
+     Arrow::None,
+     {},
+     true},
 };
 
 const Color kBubble = Color::FromBytes(24, 30, 41, 235);
@@ -121,12 +139,14 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter, const Tuto
         panel->raycastTarget = hint.tapToContinue;
         if (hint.tapToContinue) {
             auto* button = bubble->AddComponent<engine::Button>();
-            if (step == 0) button->onClick.AddPersistentListener([tutorial] {
-                if (tutorial) tutorial->IntroductionClicked();
-            });
-            else button->onClick.AddPersistentListener([tutorial] {
-                if (tutorial) tutorial->MoneyInstructionsClicked();
-            });
+            if (step == 0)
+                button->onClick.AddPersistentListener([tutorial] {
+                    if (tutorial) tutorial->IntroductionClicked();
+                });
+            else
+                button->onClick.AddPersistentListener([tutorial] {
+                    if (tutorial) tutorial->MoneyInstructionsClicked();
+                });
         }
         GameObject* label = panel_kit::Fill("Text", bubble, {30.0f, 20.0f}, {30.0f, 20.0f});
         auto* text = label->AddComponent<engine::Text>();

@@ -151,8 +151,8 @@ Text* CentredLabel(GameObject* o, const std::string& words, int fontSize, Color 
     return text;
 }
 
-Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style,
-              Words kind, engine::TextAnchor alignment) {
+Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style, Words kind,
+              engine::TextAnchor alignment) {
     auto* text = o->AddComponent<Text>();
     text->text = words;
     text->fontSize = fontSize;

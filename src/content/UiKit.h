@@ -25,11 +25,11 @@ namespace panel_kit {
 inline constexpr engine::Color kBackdrop = engine::Color::FromBytes(6, 8, 14, 210);     // dims what is behind a popup
 inline constexpr engine::Color kTabGround = engine::Color::FromBytes(20, 24, 34, 245);  // the Upgrade and Shop tabs
 inline constexpr engine::Color kBar = engine::Color::FromBytes(16, 19, 27);             // bottom bar, energy button
-inline constexpr engine::Color kPanel = engine::Color::FromBytes(30, 36, 50);           // a popup's panel, the top bar
-inline constexpr engine::Color kDeepPanel = engine::Color::FromBytes(24, 30, 41);       // holds a list; a header
-inline constexpr engine::Color kListCard = engine::Color::FromBytes(38, 46, 61);        // an entry of a list
-inline constexpr engine::Color kCardInset = engine::Color::FromBytes(20, 24, 34);       // a well or track in a panel
-inline constexpr engine::Color kRaised = engine::Color::FromBytes(46, 55, 74);          // a raised face on the bar
+inline constexpr engine::Color kPanel = engine::Color::FromBytes(30, 36, 50);      // a popup's panel, the top bar
+inline constexpr engine::Color kDeepPanel = engine::Color::FromBytes(24, 30, 41);  // holds a list; a header
+inline constexpr engine::Color kListCard = engine::Color::FromBytes(38, 46, 61);   // an entry of a list
+inline constexpr engine::Color kCardInset = engine::Color::FromBytes(20, 24, 34);  // a well or track in a panel
+inline constexpr engine::Color kRaised = engine::Color::FromBytes(46, 55, 74);     // a raised face on the bar
 // Buttons.
 inline constexpr engine::Color kAction = engine::Color::FromBytes(52, 132, 214);  // the button that does the thing
 inline constexpr engine::Color kQuiet = engine::Color::FromBytes(70, 80, 100);    // close, cancel; an empty battery
@@ -41,13 +41,13 @@ inline constexpr engine::Color kGoldDeep = engine::Color::FromBytes(214, 142, 24
 inline constexpr engine::Color kMoney = engine::Color::FromBytes(100, 207, 94);      // money
 inline constexpr engine::Color kEnergy = engine::Color::FromBytes(255, 220, 70);     // the energy pool and bolt
 inline constexpr engine::Color kBoost = engine::Color::FromBytes(170, 110, 255);     // the ad boost
-inline constexpr engine::Color kAlert = engine::Color::FromBytes(240, 60, 60);       // a red dot: something runs short
-inline constexpr engine::Color kReady = engine::Color::FromBytes(80, 210, 90);       // a green dot: something to buy
+inline constexpr engine::Color kAlert = engine::Color::FromBytes(240, 60, 60);  // a red dot: something runs short
+inline constexpr engine::Color kReady = engine::Color::FromBytes(80, 210, 90);  // a green dot: something to buy
 
 // A texture of `color` whose alpha is a rounded rectangle (a disc when the
 // radius is half the size), or only its rim `ring` pixels wide when ring > 0.
-std::shared_ptr<engine::Texture2D> RoundedTexture(int size, float radius, engine::Color color = engine::Color::white(),
-                                                  float ring = 0.0f);
+std::shared_ptr<engine::Texture2D> RoundedTexture(int size, float radius,
+                                                  engine::Color color = engine::Color::white(), float ring = 0.0f);
 // A white rounded rectangle, 9-sliced so its corners keep their radius at
 // any size; images tint it with their colour.
 std::shared_ptr<engine::Sprite> RoundedSprite();
@@ -85,7 +85,8 @@ int ReadableMinSize(int fontSize);
 // An empty, untranslated label on `o` that may shrink down to
 // ReadableMinSize to fit its rectangle.
 engine::Text* Label(engine::GameObject* o, int fontSize, engine::TextAnchor alignment,
-                    engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal);
+                    engine::Color color = engine::Color::white(),
+                    engine::FontStyle style = engine::FontStyle::Normal);
 // Such a label of `words`, centred.
 engine::Text* CentredLabel(engine::GameObject* o, const std::string& words, int fontSize,
                            engine::Color color = engine::Color::white(),
@@ -97,8 +98,9 @@ enum class Words {
 };
 // A label on `o` that shrinks as a Label does.
 engine::Text* Caption(engine::GameObject* o, const std::string& words, int fontSize,
-                      engine::Color color = engine::Color::white(), engine::FontStyle style = engine::FontStyle::Normal,
-                      Words kind = Words::Translated, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+                      engine::Color color = engine::Color::white(),
+                      engine::FontStyle style = engine::FontStyle::Normal, Words kind = Words::Translated,
+                      engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
 // Makes `o` a button bound by the scene to `onClick`.
 engine::Button* Clickable(engine::GameObject* o, std::function<void()> onClick);
 // A rounded button with a face colour and a translated label, bound by the

@@ -17,7 +17,8 @@ void CraftingButton::UpdateButton() {
 // The face stays down while held and while its slot is the selected one.
 void CraftingButton::Update() {
     if (!innerButton) return;
-    const bool selected = CraftingManager::instance && CraftingManager::instance->CurrentCraftingIndex() == craftingIndex;
+    const bool selected = CraftingManager::instance &&
+                          CraftingManager::instance->CurrentCraftingIndex() == craftingIndex;
     innerButton->transform.localPosition = {0.0f, selected || buttonDown ? PRESSED_HEIGHT : RAISED_HEIGHT, 0.0f};
 }
 

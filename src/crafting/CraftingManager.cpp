@@ -71,8 +71,7 @@ void CraftingManager::AddCraft(CraftingEquipment equipment, int rackIndex, int c
     auto& indices = *currentCraftingIndices;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         if (indices[i] != -1) continue;
-        if (i >= currentCraftingEquipment->size() || i >= craftingTimes->size() ||
-            i >= maxCraftingTimes->size())
+        if (i >= currentCraftingEquipment->size() || i >= craftingTimes->size() || i >= maxCraftingTimes->size())
             return;  // a slot the other lists lack cannot hold a craft
         (*currentCraftingEquipment)[i] = static_cast<int>(equipment);
         indices[i] = rackIndex;

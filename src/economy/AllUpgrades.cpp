@@ -97,9 +97,15 @@ public:
     }
     UpgradeCategory Category(const char* key) {
         static const std::map<std::string, int> names = {
-            {"GPUMoneyRate", 0}, {"GPUPowerEfficiency", 1}, {"GPUHeatingEfficiency", 2},
-            {"PowerSupplyRate", 3}, {"PowerSupplyHeatingEfficiency", 4}, {"CoolingRate", 5},
-            {"CoolingPowerEfficiency", 6}, {"MaxEnergyBoost", 7}, {"EnergyRegenBoost", 8},
+            {"GPUMoneyRate", 0},
+            {"GPUPowerEfficiency", 1},
+            {"GPUHeatingEfficiency", 2},
+            {"PowerSupplyRate", 3},
+            {"PowerSupplyHeatingEfficiency", 4},
+            {"CoolingRate", 5},
+            {"CoolingPowerEfficiency", 6},
+            {"MaxEnergyBoost", 7},
+            {"EnergyRegenBoost", 8},
             {"MaxMultiplier", 9},
         };
         const json* v = Find(key, Presence::Optional);

@@ -23,7 +23,7 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    std::vector<GPUType> gpuTypes;                  // entry k is what level k+1 holds
+    std::vector<GPUType> gpuTypes;  // entry k is what level k+1 holds
     std::vector<PowerSupplyType> powerSupplyTypes;
     std::vector<CoolingType> coolingTypes;
     std::string batteryPrefabId;                    // identity of the battery model

@@ -14,7 +14,9 @@ namespace {
 using Shape = std::function<int(float x, float y)>;
 
 bool Box(float x, float y, float halfW, float halfH) { return std::fabs(x) <= halfW && std::fabs(y) <= halfH; }
-bool Disc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool Disc(float x, float y, float cx, float cy, float r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
 // Within `r` of the segment from (ax, ay) to (bx, by).
 bool Stroke(float x, float y, float ax, float ay, float bx, float by, float r) {
     const float dx = bx - ax, dy = by - ay;
@@ -24,55 +26,67 @@ bool Stroke(float x, float y, float ax, float ay, float bx, float by, float r) {
 
 const std::map<std::string, Shape, std::less<>>& Shapes() {
     static const std::map<std::string, Shape, std::less<>> shapes = {
-        {"card", [](float x, float y) {
+        {"card",
+         [](float x, float y) {
              if (Disc(x, y, -0.4f, 0.0f, 0.3f) || Disc(x, y, 0.4f, 0.0f, 0.3f)) return 2;
              return Box(x, y, 0.9f, 0.5f) ? 1 : 0;
          }},
-        {"supply", [](float x, float y) {
+        {"supply",
+         [](float x, float y) {
              if (Box(x - 0.1f * y, y, 0.12f, 0.45f)) return 2;
              return Box(x, y, 0.7f, 0.7f) ? 1 : 0;
          }},
-        {"cooler", [](float x, float y) {
+        {"cooler",
+         [](float x, float y) {
              if (Disc(x, y, 0, 0, 0.25f)) return 1;
              if (Disc(x, y, 0, 0, 0.75f)) return 2;
              return Box(x, y, 0.9f, 0.9f) ? 1 : 0;
          }},
-        {"coin", [](float x, float y) {
+        {"coin",
+         [](float x, float y) {
              if (Disc(x, y, 0, 0, 0.55f) && !Disc(x, y, 0, 0, 0.45f)) return 2;
              return Disc(x, y, 0, 0, 0.85f) ? 1 : 0;
          }},
-        {"bolt", [](float x, float y) {
+        {"bolt",
+         [](float x, float y) {
              const bool upper = y >= 0 && y <= 0.9f && std::fabs(x - (y * 0.6f - 0.05f)) <= 0.22f;
              const bool lower = y < 0.1f && y >= -0.9f && std::fabs(x - (y * 0.6f + 0.05f)) <= 0.22f;
              return upper || lower ? 1 : 0;
          }},
-        {"flame", [](float x, float y) {
+        {"flame",
+         [](float x, float y) {
              if (Disc(x, y, 0, -0.35f, 0.25f)) return 2;
              const bool tip = y > -0.3f && y < 0.9f && std::fabs(x) <= 0.55f * (0.9f - y) / 1.2f;
              return Disc(x, y, 0, -0.3f, 0.55f) || tip ? 1 : 0;
          }},
-        {"snow", [](float x, float y) {
+        {"snow",
+         [](float x, float y) {
              const float d = 0.12f;
              const bool arms = std::fabs(x) <= d || std::fabs(y) <= d || std::fabs(x - y) <= d * 1.4f ||
                                std::fabs(x + y) <= d * 1.4f;
              return arms && Disc(x, y, 0, 0, 0.9f) ? 1 : 0;
          }},
-        {"battery", [](float x, float y) {
+        {"battery",
+         [](float x, float y) {
              if (Box(x, y + 0.25f, 0.35f, 0.3f)) return 2;
              return Box(x, y, 0.5f, 0.75f) || Box(x, y - 0.85f, 0.2f, 0.1f) ? 1 : 0;
          }},
-        {"check", [](float x, float y) {
-             if (Stroke(x, y, -0.45f, 0.0f, -0.12f, -0.35f, 0.13f) || Stroke(x, y, -0.12f, -0.35f, 0.5f, 0.38f, 0.13f))
+        {"check",
+         [](float x, float y) {
+             if (Stroke(x, y, -0.45f, 0.0f, -0.12f, -0.35f, 0.13f) ||
+                 Stroke(x, y, -0.12f, -0.35f, 0.5f, 0.38f, 0.13f))
                  return 2;
              return Disc(x, y, 0, 0, 0.85f) ? 1 : 0;
          }},
-        {"lock", [](float x, float y) {
+        {"lock",
+         [](float x, float y) {
              if (Disc(x, y, 0, -0.3f, 0.12f) || Box(x, y + 0.5f, 0.05f, 0.15f)) return 2;  // the keyhole
              const float r = std::sqrt(x * x + (y - 0.2f) * (y - 0.2f));
              const bool shackle = y >= 0.0f && r >= 0.28f && r <= 0.45f;
              return shackle || Box(x, y + 0.35f, 0.62f, 0.45f) ? 1 : 0;
          }},
-        {"arrow", [](float x, float y) {
+        {"arrow",
+         [](float x, float y) {
              const bool head = y >= 0.0f && y <= 0.85f && std::fabs(x) <= 0.75f * (0.85f - y) / 0.85f;
              return head || Box(x, y + 0.45f, 0.22f, 0.45f) ? 1 : 0;
          }},

@@ -20,7 +20,7 @@ double CatalogueNumber::NearestDouble(const engine::BigInt& value) {
     if (mpz_sizeinbase(v.get_mpz_t(), 2) <= 53) return mpz_get_d(v.get_mpz_t());
     const double cut = mpz_get_d(v.get_mpz_t());
     const double away = std::nextafter(cut, cut < 0 ? -std::numeric_limits<double>::infinity()
-                                                     : std::numeric_limits<double>::infinity());
+                                                    : std::numeric_limits<double>::infinity());
     if (std::isinf(away)) return cut;
     mpz_class lower(cut), upper(away);
     mpz_class below = abs(v - lower), above = abs(upper - v);

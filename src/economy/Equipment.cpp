@@ -15,7 +15,7 @@ std::string Equipment::NewUUID() {
     for (int i = 0; i < 32; ++i) {
         if (i == 8 || i == 12 || i == 16 || i == 20) id += '-';
         int digit = nibble(generator);
-        if (i == 12) digit = 4;              // version 4: random
+        if (i == 12) digit = 4;                // version 4: random
         if (i == 16) digit = 8 | (digit & 3);  // the standard variant
         id += kHex[digit];
     }

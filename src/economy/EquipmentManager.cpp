@@ -241,9 +241,7 @@ float EquipmentManager::GetGPUUsageRate() const {
     return std::min(std::clamp(powerShare, 0.0f, 1.0f), std::clamp(coolingShare, 0.0f, 1.0f));
 }
 
-double EquipmentManager::GetMoneyRate() const {
-    return GetGPUMoneyRate() * static_cast<double>(GetGPUUsageRate());
-}
+double EquipmentManager::GetMoneyRate() const { return GetGPUMoneyRate() * static_cast<double>(GetGPUUsageRate()); }
 
 // --- prices ---
 
@@ -260,7 +258,8 @@ int EquipmentManager::GetExistingEquipmentMultiplier(CraftingEquipment equipment
 
 engine::BigInt EquipmentManager::GetPrice(CraftingEquipment equipment, int index, FirstCard firstCard) const {
     if (index < 0 || index >= EntryCount(equipment)) return engine::BigInt();
-    if (firstCard == FirstCard::Free && equipment == Kind::GPU && index == 0 && PlayerHasNoGPUs()) return engine::BigInt();
+    if (firstCard == FirstCard::Free && equipment == Kind::GPU && index == 0 && PlayerHasNoGPUs())
+        return engine::BigInt();
     return Entry(equipment, index).GetCost() * engine::BigInt(GetExistingEquipmentMultiplier(equipment, index));
 }
 
@@ -376,8 +375,7 @@ EquipmentManager::KindView EquipmentManager::View(CraftingEquipment equipment) {
         case Kind::Cooler:
             return {&coolingAnchors, &coolingScrollParent, &coolingUsageBar, &coolingUpgradeScreen,
                     &coolingUpgradeScrollParent};
-        default:
-            return {&gpuAnchors, &gpuScrollParent, &gpuUsageBar, &gpuUpgradeScreen, &gpuUpgradeScrollParent};
+        default: return {&gpuAnchors, &gpuScrollParent, &gpuUsageBar, &gpuUpgradeScreen, &gpuUpgradeScrollParent};
     }
 }
 
@@ -475,8 +473,8 @@ void EquipmentManager::UpdateSlotCards(CraftingEquipment equipment) {
         if (entry < 0) continue;
 
         engine::GameObject* stateObject = layout.stateButton.In(card);
-        const int craftIndex =
-            CraftingManager::instance ? CraftingManager::instance->GetCraftingIndex(equipment, i) : -1;
+        const int craftIndex = CraftingManager::instance ? CraftingManager::instance->GetCraftingIndex(equipment, i)
+                                                         : -1;
         if (auto* state = stateObject ? stateObject->GetComponent<engine::Button>() : nullptr) {
             state->onClick.RemoveAllListeners();
             engine::Ref<EquipmentManager> self(this);
@@ -517,12 +515,9 @@ void EquipmentManager::UpdateUsageBar(CraftingEquipment equipment) {
         // Green up to half load, yellow at three quarters, red at full load.
         const float usage = equipment == Kind::PowerSupply ? GetPowerUsage() : GetCoolingUsage();
         fraction = std::clamp(usage, 0.0f, 1.0f);
-        if (fraction < 0.5f)
-            bar->color = ToColor(greenColor);
-        else if (fraction < 0.75f)
-            bar->color = Mix(greenColor, yellowColor, 4.0f * (fraction - 0.5f));
-        else
-            bar->color = Mix(yellowColor, redColor, 4.0f * (fraction - 0.75f));
+        if (fraction < 0.5f) bar->color = ToColor(greenColor);
+        else if (fraction < 0.75f) bar->color = Mix(greenColor, yellowColor, 4.0f * (fraction - 0.5f));
+        else bar->color = Mix(yellowColor, redColor, 4.0f * (fraction - 0.75f));
     }
     bar->gameObject()->transform.localScale = {fraction, 1.0f, 0.0f};
 }
@@ -718,10 +713,8 @@ void EquipmentManager::ChangeInspectingItemIndex(bool isNext) {
     const int count = static_cast<int>(GetPossibleRackIndices().size());
     // With nothing working left on the rack the turntable keeps what it shows.
     if (count == 0) return;
-    if (isNext)
-        inspectingItemIndex = inspectingItemIndex + 1 >= count ? 0 : inspectingItemIndex + 1;
-    else
-        inspectingItemIndex = inspectingItemIndex - 1 < 0 ? count - 1 : inspectingItemIndex - 1;
+    if (isNext) inspectingItemIndex = inspectingItemIndex + 1 >= count ? 0 : inspectingItemIndex + 1;
+    else inspectingItemIndex = inspectingItemIndex - 1 < 0 ? count - 1 : inspectingItemIndex - 1;
     UpdateInspectingObject();
 }
 

@@ -63,9 +63,9 @@ public:
     // --- the inspector: a close-up of one working item of a rack on a turntable ---
     static constexpr int BATTERY = 3;  // the inspector's kind for the battery rack
     bool isInspecting = false;
-    int currentInspectingEquipmentType = 0;  // the CraftingEquipment values, or BATTERY
-    int inspectingItemIndex = 0;             // position in GetPossibleRackIndices()
-    float inspectingScale = 1.0f;            // the turntable's zoom, 0.5 to 5
+    int currentInspectingEquipmentType = 0;                   // the CraftingEquipment values, or BATTERY
+    int inspectingItemIndex = 0;                              // position in GetPossibleRackIndices()
+    float inspectingScale = 1.0f;                             // the turntable's zoom, 0.5 to 5
     engine::Ref<engine::GameObject> currentInspectingObject;  // the holder of the shown model
     // Set with the room: the turntable, the screen controls, the stop button,
     // the volume whose depth of field blurs the room, and one anchor per
@@ -109,15 +109,15 @@ public:
     void SetCoolingLevels(IntList levels) { coolingLevels = std::move(levels); }
 
     // --- rates ---
-    double GetGPUMoneyRate() const;      // income of the installed cards before throttling
-    double GetPowerSupplyRate() const;   // power delivered
-    double GetCoolingRate() const;       // cooling delivered
-    double GetRequiredPower() const;     // power drawn by cards and coolers
-    double GetRequiredCooling() const;   // heat of cards and power supplies
-    float GetPowerUsage() const;         // load on the power supplies, 0..1
-    float GetCoolingUsage() const;       // load on the coolers, 0..1
-    float GetGPUUsageRate() const;       // the throttle on card income, 0..1
-    double GetMoneyRate() const;         // income without the energy multiplier
+    double GetGPUMoneyRate() const;     // income of the installed cards before throttling
+    double GetPowerSupplyRate() const;  // power delivered
+    double GetCoolingRate() const;      // cooling delivered
+    double GetRequiredPower() const;    // power drawn by cards and coolers
+    double GetRequiredCooling() const;  // heat of cards and power supplies
+    float GetPowerUsage() const;        // load on the power supplies, 0..1
+    float GetCoolingUsage() const;      // load on the coolers, 0..1
+    float GetGPUUsageRate() const;      // the throttle on card income, 0..1
+    double GetMoneyRate() const;        // income without the energy multiplier
 
     // --- prices and purchases ---
     int GetExistingEquipmentMultiplier(CraftingEquipment equipment, int index) const;

@@ -30,9 +30,9 @@ public:
     std::string baseCost;            // price of level 1 as text; blank reads as 0
     double costLevelExponent = 0.0;  // price factor per level owned
     int maxQuantity = 10;
-    int tier = 1;                    // 1 is the first tier
-    std::string iconName;            // how its picture is drawn, "<shape>:<#rrggbb>"
+    int tier = 1;          // 1 is the first tier
+    std::string iconName;  // how its picture is drawn, "<shape>:<#rrggbb>"
     std::shared_ptr<engine::Sprite> icon;
-    std::string title;               // English title, a translation key
-    std::string description;         // English description, a translation key
+    std::string title;        // English title, a translation key
+    std::string description;  // English description, a translation key
 };

@@ -67,7 +67,8 @@ void UpgradesManager::SetUpgradeLevels(IntList levels) {
 }
 
 engine::BigInt UpgradesManager::GetUpgradeCost(int itemIndex) const {
-    if (!equipmentCatalog || itemIndex < 0 || static_cast<std::size_t>(itemIndex) >= equipmentCatalog->upgrades.size())
+    if (!equipmentCatalog || itemIndex < 0 ||
+        static_cast<std::size_t>(itemIndex) >= equipmentCatalog->upgrades.size())
         return engine::BigInt();
     const UpgradeType& entry = equipmentCatalog->upgrades[itemIndex];
     const double base = CatalogueNumber::ToDouble(entry.baseCost);
@@ -113,10 +114,8 @@ void UpgradesManager::UpdateUpgradeModifiers() {
         const int c = static_cast<int>(category);
         double* field = upgradeModifiers.Field(category);
         if (!field || c < 0 || c > 9) return;
-        if (c <= 6)
-            *field *= effect * level + 1.0;
-        else
-            *field += effect * level;
+        if (c <= 6) *field *= effect * level + 1.0;
+        else *field += effect * level;
     };
     for (std::size_t i = 0; i < EntryCount(); ++i) {
         const UpgradeType& entry = equipmentCatalog->upgrades[i];

@@ -36,16 +36,16 @@ public:
         if (!CanShowAd()) return;
         shown_ = true;
         Log::Info("Stand-in rewarded ad of " + unit_ + " is playing");
-        const auto play = std::chrono::duration_cast<SteadyClock::duration>(
-            std::chrono::duration<float>(Ads::kStandInPlaySeconds));
+        const auto play =
+            std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<float>(Ads::kStandInPlaySeconds));
         end_ = SteadyClock::now() + play;
         Playing() = shared_from_this();
-        RunOnMainThreadAt(end_, [self = shared_from_this(), reward = std::move(onReward),
-                                 closed = std::move(onClosed)] {
-            self->finished_ = true;
-            if (reward) reward();
-            if (closed) closed();
-        });
+        RunOnMainThreadAt(end_,
+                          [self = shared_from_this(), reward = std::move(onReward), closed = std::move(onClosed)] {
+                              self->finished_ = true;
+                              if (reward) reward();
+                              if (closed) closed();
+                          });
     }
     void Destroy() override { destroyed_ = true; }
     std::string ResponseInfo() const override { return "stand-in ad of " + unit_; }
@@ -86,9 +86,7 @@ void Ads::Install(std::unique_ptr<AdService> service) {
 AdService& Ads::Service() { return *Current(); }
 
 void Ads::Initialize(const std::string& appId, AdService::InitCallback onComplete) {
-    Service().Initialize(appId, [fn = std::move(onComplete)]() {
-        World::Get().PostToMainThread(fn);
-    });
+    Service().Initialize(appId, [fn = std::move(onComplete)]() { World::Get().PostToMainThread(fn); });
 }
 
 void Ads::Load(const std::string& adUnitId, const AdRequest& request, AdService::LoadCallback onLoaded) {

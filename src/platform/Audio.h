@@ -30,7 +30,7 @@ public:
 
 class Audio {
 public:
-    static AudioDevice* Device();  // never null: a silent device by default
+    static AudioDevice* Device();                              // never null: a silent device by default
     static void Install(std::unique_ptr<AudioDevice> device);  // null: the silent device
 };
 

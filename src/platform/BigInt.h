@@ -12,10 +12,10 @@ namespace engine {
 class BigInt {
 public:
     BigInt() = default;
-    BigInt(int v) : v_(v) {}                 // NOLINT: implicit like a built-in integer
-    BigInt(long v) : v_(v) {}                // NOLINT
+    BigInt(int v) : v_(v) {}                           // NOLINT: implicit like a built-in integer
+    BigInt(long v) : v_(v) {}                          // NOLINT
     BigInt(long long v) : v_(static_cast<long>(v)) {}  // NOLINT (long is 64-bit here)
-    BigInt(unsigned v) : v_(v) {}            // NOLINT
+    BigInt(unsigned v) : v_(v) {}                      // NOLINT
     explicit BigInt(const mpz_class& v) : v_(v) {}
 
     // Decimal digits with an optional leading sign; surrounding white space is allowed.
@@ -36,9 +36,18 @@ public:
     const mpz_class& Raw() const { return v_; }
     mpz_class& Raw() { return v_; }
 
-    BigInt& operator+=(const BigInt& o) { v_ += o.v_; return *this; }
-    BigInt& operator-=(const BigInt& o) { v_ -= o.v_; return *this; }
-    BigInt& operator*=(const BigInt& o) { v_ *= o.v_; return *this; }
+    BigInt& operator+=(const BigInt& o) {
+        v_ += o.v_;
+        return *this;
+    }
+    BigInt& operator-=(const BigInt& o) {
+        v_ -= o.v_;
+        return *this;
+    }
+    BigInt& operator*=(const BigInt& o) {
+        v_ *= o.v_;
+        return *this;
+    }
     // Truncating division, like integer division of built-in types. Dividing by zero gives 0.
     BigInt& operator/=(const BigInt& o);
     BigInt& operator%=(const BigInt& o);

@@ -37,7 +37,9 @@ std::unique_ptr<HttpClient>& Current() {
 
 }  // namespace
 
-Pending<HttpResult> Http::Get(const std::string& url, float timeoutSeconds) { return Current()->Get(url, timeoutSeconds); }
+Pending<HttpResult> Http::Get(const std::string& url, float timeoutSeconds) {
+    return Current()->Get(url, timeoutSeconds);
+}
 
 void Http::Install(std::unique_ptr<HttpClient> client) {
     Current() = client ? std::move(client) : std::make_unique<NoHttpClient>();

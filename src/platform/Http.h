@@ -10,9 +10,9 @@ namespace engine {
 struct HttpResult {
     // The server was reached and answered with a 2xx status.
     bool success = false;
-    long status = 0;     // 0 when no reply came
-    std::string body;    // the reply, also for an error status
-    std::string error;   // why it did not succeed; empty on success
+    long status = 0;    // 0 when no reply came
+    std::string body;   // the reply, also for an error status
+    std::string error;  // why it did not succeed; empty on success
 
     // A reply with `status`: a success for 2xx, else an error naming the status.
     static HttpResult Reply(long status, std::string body);

@@ -130,7 +130,11 @@ void Input::NewFrame() {
         }
         switch (q.kind) {
             case Queued::Kind::Down: {
-                if (changed(changedFingers, q.id)) { blocked = true; later.push_back(std::move(q)); break; }
+                if (changed(changedFingers, q.id)) {
+                    blocked = true;
+                    later.push_back(std::move(q));
+                    break;
+                }
                 if (Touch* t = FindTouch(q.id)) {
                     // A second down of a finger already down: take it as a move.
                     t->deltaPosition += q.pos - t->position;
@@ -145,7 +149,11 @@ void Input::NewFrame() {
             case Queued::Kind::Move: {
                 Touch* t = FindTouch(q.id);
                 if (!t) break;  // a move of no finger
-                if (Ending(*t)) { blocked = true; later.push_back(std::move(q)); break; }
+                if (Ending(*t)) {
+                    blocked = true;
+                    later.push_back(std::move(q));
+                    break;
+                }
                 t->deltaPosition += q.pos - t->position;
                 t->position = q.pos;
                 if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
@@ -155,7 +163,11 @@ void Input::NewFrame() {
             case Queued::Kind::Cancel: {
                 Touch* t = FindTouch(q.id);
                 if (!t || Ending(*t)) break;
-                if (t->phase == TouchPhase::Began) { blocked = true; later.push_back(std::move(q)); break; }
+                if (t->phase == TouchPhase::Began) {
+                    blocked = true;
+                    later.push_back(std::move(q));
+                    break;
+                }
                 if (q.kind == Queued::Kind::Up) {
                     t->deltaPosition += q.pos - t->position;
                     t->position = q.pos;
@@ -173,7 +185,11 @@ void Input::NewFrame() {
                 }
                 break;
             case Queued::Kind::MouseButton: {
-                if (changed(changedButtons, q.id)) { blocked = true; later.push_back(std::move(q)); break; }
+                if (changed(changedButtons, q.id)) {
+                    blocked = true;
+                    later.push_back(std::move(q));
+                    break;
+                }
                 if (s.mouseHeld[q.id] == q.flag) break;
                 s.mouse = q.pos;
                 s.mouseHeld[q.id] = q.flag;
@@ -185,7 +201,11 @@ void Input::NewFrame() {
                 break;
             }
             case Queued::Kind::KeyDown: {
-                if (!q.flag && changed(changedKeys, q.id)) { blocked = true; later.push_back(std::move(q)); break; }
+                if (!q.flag && changed(changedKeys, q.id)) {
+                    blocked = true;
+                    later.push_back(std::move(q));
+                    break;
+                }
                 if (!typing && !s.keyHeld[q.id]) {
                     s.keyHeld[q.id] = true;
                     s.keyDown[q.id] = true;
@@ -196,7 +216,11 @@ void Input::NewFrame() {
             }
             case Queued::Kind::KeyUp: {
                 if (!s.keyHeld[q.id]) break;
-                if (changed(changedKeys, q.id)) { blocked = true; later.push_back(std::move(q)); break; }
+                if (changed(changedKeys, q.id)) {
+                    blocked = true;
+                    later.push_back(std::move(q));
+                    break;
+                }
                 s.keyHeld[q.id] = false;
                 s.keyUp[q.id] = true;
                 changedKeys.push_back(q.id);

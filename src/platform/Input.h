@@ -21,10 +21,54 @@ struct Touch {
 
 enum class KeyCode {
     None,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
-    Space, Return, Escape, Tab, Backspace, Delete,
-    LeftArrow, RightArrow, UpArrow, DownArrow, Home, End,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Alpha0,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    Alpha5,
+    Alpha6,
+    Alpha7,
+    Alpha8,
+    Alpha9,
+    Space,
+    Return,
+    Escape,
+    Tab,
+    Backspace,
+    Delete,
+    LeftArrow,
+    RightArrow,
+    UpArrow,
+    DownArrow,
+    Home,
+    End,
     Count
 };
 
@@ -56,8 +100,8 @@ public:
     static const Touch& GetTouch(int index);  // 0 <= index < touchCount(), in the order the fingers went down
     static const std::vector<Touch>& touches();
 
-    static glm::vec2 mousePosition();  // pixels, bottom-left origin; the last known position
-    static bool GetMouseButton(int button);  // 0 left, 1 right, 2 middle: held
+    static glm::vec2 mousePosition();            // pixels, bottom-left origin; the last known position
+    static bool GetMouseButton(int button);      // 0 left, 1 right, 2 middle: held
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButtonUp(int button);
 

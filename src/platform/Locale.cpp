@@ -33,14 +33,12 @@ SystemLanguage Locale::FromTag(const std::string& tag) {
         return SystemLanguage::ChineseSimplified;
     }
     static const std::pair<const char*, SystemLanguage> table[] = {
-        {"en", SystemLanguage::English},    {"es", SystemLanguage::Spanish},
-        {"ru", SystemLanguage::Russian},    {"pl", SystemLanguage::Polish},
-        {"fr", SystemLanguage::French},     {"ja", SystemLanguage::Japanese},
-        {"pt", SystemLanguage::Portuguese}, {"uk", SystemLanguage::Ukrainian},
-        {"ko", SystemLanguage::Korean},     {"de", SystemLanguage::German},
-        {"vi", SystemLanguage::Vietnamese}, {"ar", SystemLanguage::Arabic},
-        {"hi", SystemLanguage::Hindi},      {"it", SystemLanguage::Italian},
-        {"nl", SystemLanguage::Dutch},      {"tr", SystemLanguage::Turkish},
+        {"en", SystemLanguage::English},    {"es", SystemLanguage::Spanish},    {"ru", SystemLanguage::Russian},
+        {"pl", SystemLanguage::Polish},     {"fr", SystemLanguage::French},     {"ja", SystemLanguage::Japanese},
+        {"pt", SystemLanguage::Portuguese}, {"uk", SystemLanguage::Ukrainian},  {"ko", SystemLanguage::Korean},
+        {"de", SystemLanguage::German},     {"vi", SystemLanguage::Vietnamese}, {"ar", SystemLanguage::Arabic},
+        {"hi", SystemLanguage::Hindi},      {"it", SystemLanguage::Italian},    {"nl", SystemLanguage::Dutch},
+        {"tr", SystemLanguage::Turkish},
     };
     for (auto& [code, language] : table)
         if (lang == code) return language;

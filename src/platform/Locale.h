@@ -5,8 +5,26 @@ namespace engine {
 
 // The device's languages as the platform reports them.
 enum class SystemLanguage {
-    Unknown, English, Chinese, ChineseSimplified, ChineseTraditional, Spanish, Russian, Polish, French,
-    Japanese, Portuguese, Ukrainian, Korean, German, Vietnamese, Arabic, Hindi, Italian, Dutch, Turkish,
+    Unknown,
+    English,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Spanish,
+    Russian,
+    Polish,
+    French,
+    Japanese,
+    Portuguese,
+    Ukrainian,
+    Korean,
+    German,
+    Vietnamese,
+    Arabic,
+    Hindi,
+    Italian,
+    Dutch,
+    Turkish,
     Other
 };
 

@@ -34,9 +34,9 @@ public:
     engine::Ref<engine::Text> goldText2;
     engine::Ref<engine::Text> batteryCostText;
     engine::Ref<engine::Text> batteriesText;
-    std::vector<engine::Ref<engine::Text>> cashShopMoneyTexts;  // one per pack, in pack order
+    std::vector<engine::Ref<engine::Text>> cashShopMoneyTexts;    // one per pack, in pack order
     std::vector<engine::Ref<engine::GameObject>> batteryObjects;  // six battery places
-    engine::Ref<engine::GameObject> batteryParent;  // child i carries the image of place i
+    engine::Ref<engine::GameObject> batteryParent;                // child i carries the image of place i
     engine::Ref<engine::GameObject> batteryBar;
     std::shared_ptr<engine::Sprite> noBatteryIcon;
     std::shared_ptr<engine::Sprite> batteryIcon;

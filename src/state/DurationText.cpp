@@ -15,7 +15,8 @@ std::string DurationText::MinutesSeconds(std::int64_t seconds) {
 }
 
 std::string DurationText::HoursMinutesSeconds(std::int64_t seconds) {
-    return WithUnit(seconds / 3600, "h") + " " + WithUnit(seconds % 3600 / 60, "m") + " " + WithUnit(seconds % 60, "s");
+    return WithUnit(seconds / 3600, "h") + " " + WithUnit(seconds % 3600 / 60, "m") + " " +
+           WithUnit(seconds % 60, "s");
 }
 
 std::string DurationText::Seconds(std::int64_t seconds) { return WithUnit(seconds, "s"); }

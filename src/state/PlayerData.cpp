@@ -239,7 +239,8 @@ void PlayerData::CheckTimeDifference() {
     const std::int64_t passed = engine::Clock::SecondsBetween(mark, engine::Clock::UtcNow());
 
     if (passed > kOfflineThreshold) {
-        if (CraftingManager::instance) CraftingManager::instance->SimulateTimePassedUnlimited(static_cast<float>(passed));
+        if (CraftingManager::instance)
+            CraftingManager::instance->SimulateTimePassedUnlimited(static_cast<float>(passed));
         if (UIManager::instance) UIManager::instance->DeductBoostTime(static_cast<float>(passed));
     }
 
@@ -270,8 +271,8 @@ void PlayerData::ShowWelcomeBack(int seconds, int cap, const engine::BigInt& inc
 
     if (auto* label = panel->GetChild(2) ? panel->GetChild(2)->GetComponent<engine::Text>() : nullptr) {
         // Half an hour and more in hours, shorter absences to the second.
-        const std::string away =
-            seconds >= 1800 ? DurationText::HoursMinutes(seconds) : DurationText::MinutesSeconds(seconds);
+        const std::string away = seconds >= 1800 ? DurationText::HoursMinutes(seconds)
+                                                 : DurationText::MinutesSeconds(seconds);
         label->text = Translator::Translate("Idle time:") + " " + away + " / " + DurationText::HoursMinutes(cap);
     }
     if (auto* label = panel->GetChild(3) ? panel->GetChild(3)->GetComponent<engine::Text>() : nullptr)

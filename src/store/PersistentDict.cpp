@@ -49,17 +49,14 @@ void PersistentDict::SetIntList(const std::string& key, PersistentDictData::IntL
 void PersistentDict::SetFloatList(const std::string& key, PersistentDictData::FloatList value, bool saveNow) {
     instance->_SetFloatList(key, std::move(value), saveNow);
 }
-void PersistentDict::SetStringList(const std::string& key, PersistentDictData::StringList value,
-                                   bool saveNow) {
+void PersistentDict::SetStringList(const std::string& key, PersistentDictData::StringList value, bool saveNow) {
     instance->_SetStringList(key, std::move(value), saveNow);
 }
 
 int PersistentDict::GetInt(const std::string& key) { return instance->_GetInt(key); }
 float PersistentDict::GetFloat(const std::string& key) { return instance->_GetFloat(key); }
 std::string PersistentDict::GetString(const std::string& key) { return instance->_GetString(key); }
-PersistentDictData::IntList PersistentDict::GetIntList(const std::string& key) {
-    return instance->_GetIntList(key);
-}
+PersistentDictData::IntList PersistentDict::GetIntList(const std::string& key) { return instance->_GetIntList(key); }
 PersistentDictData::FloatList PersistentDict::GetFloatList(const std::string& key) {
     return instance->_GetFloatList(key);
 }
@@ -97,8 +94,7 @@ void PersistentDict::_SetFloatList(const std::string& key, PersistentDictData::F
     data->SetFloatList(key, std::move(value));
     if (saveNow) SaveData(nullptr);
 }
-void PersistentDict::_SetStringList(const std::string& key, PersistentDictData::StringList value,
-                                    bool saveNow) {
+void PersistentDict::_SetStringList(const std::string& key, PersistentDictData::StringList value, bool saveNow) {
     data->SetStringList(key, std::move(value));
     if (saveNow) SaveData(nullptr);
 }

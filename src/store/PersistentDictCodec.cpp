@@ -143,9 +143,8 @@ std::string PersistentDictCodec::Frame(std::string_view payload, std::uint32_t v
 
 PersistentDictCodec::Status PersistentDictCodec::Decode(std::string_view bytes, PersistentDictData& out) {
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-        return bytes.size() < sizeof kMagic && bytes == std::string_view(kMagic, bytes.size())
-                   ? Status::Truncated
-                   : Status::NotASaveFile;
+        return bytes.size() < sizeof kMagic && bytes == std::string_view(kMagic, bytes.size()) ? Status::Truncated
+                                                                                               : Status::NotASaveFile;
     Reader header(bytes.substr(sizeof kMagic));
     std::uint32_t version, length;
     if (!header.U32(version)) return Status::Truncated;

@@ -14,12 +14,11 @@ public:
 
     // Entry n stands for 1000^n.
     static constexpr std::array<std::string_view, 21> suffixes = {
-        "",   "K",  "M",  "B",  "T",  "q",  "Q",  "s",  "S",  "o",  "N",
-        "d",  "U",  "D",  "Td", "qd", "Qd", "sd", "Sd", "Od", "Nd",
+        "", "K", "M", "B", "T", "q", "Q", "s", "S", "o", "N", "d", "U", "D", "Td", "qd", "Qd", "sd", "Sd", "Od", "Nd",
     };
     // Entry n stands for 10^(4n); used when the language is "Chinese".
     static constexpr std::array<std::string_view, 19> chineseSuffixes = {
-        "",   "万", "亿",   "兆",     "京",     "垓",     "秭",       "穰",   "沟",  "涧",
+        "",   "万", "亿", "兆",     "京",     "垓",     "秭",       "穰",   "沟",   "涧",
         "正", "载", "极", "恒河沙", "阿僧祇", "那由他", "不可思议", "无量", "大数",
     };
 

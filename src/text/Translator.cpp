@@ -14,13 +14,13 @@ struct Language {
 
 // In the order of the build, English first.
 const Language LANGUAGES[] = {
-    {"English", &Translator::localizedEN},    {"Chinese", &Translator::localizedCN},
-    {"Spanish", &Translator::localizedES},    {"Russian", &Translator::localizedRU},
-    {"Polish", &Translator::localizedPL},     {"French", &Translator::localizedFR},
-    {"Japanese", &Translator::localizedJP},   {"Portuguese", &Translator::localizedPU},
-    {"Ukrainian", &Translator::localizedUA},  {"Korean", &Translator::localizedKO},
-    {"German", &Translator::localizedDE},     {"Vietnamese", &Translator::localizedVN},
-    {"Arabic", &Translator::localizedAB},     {"Hindi", &Translator::localizedHI},
+    {"English", &Translator::localizedEN},   {"Chinese", &Translator::localizedCN},
+    {"Spanish", &Translator::localizedES},   {"Russian", &Translator::localizedRU},
+    {"Polish", &Translator::localizedPL},    {"French", &Translator::localizedFR},
+    {"Japanese", &Translator::localizedJP},  {"Portuguese", &Translator::localizedPU},
+    {"Ukrainian", &Translator::localizedUA}, {"Korean", &Translator::localizedKO},
+    {"German", &Translator::localizedDE},    {"Vietnamese", &Translator::localizedVN},
+    {"Arabic", &Translator::localizedAB},    {"Hindi", &Translator::localizedHI},
 };
 
 const char* const TABLE = "Translations";
@@ -56,7 +56,8 @@ void Translator::Init() {
         *l.map = loader.GetDictionaryValuies(name);
     }
     if (!missing.empty())
-        engine::Log::Warning("The translation table has no column for " + missing + "; those texts show untranslated");
+        engine::Log::Warning("The translation table has no column for " + missing +
+                             "; those texts show untranslated");
 }
 
 std::string Translator::PrepareTranslate(const std::string& key) { return "`" + key + "`"; }

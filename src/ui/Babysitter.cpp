@@ -27,8 +27,8 @@ void Babysitter::Advance(int fromStep) {
 }
 
 bool Babysitter::HintCovered(int step) const {
-    const engine::GameObject* own =
-        step >= 0 && step < static_cast<int>(hintPanels.size()) ? hintPanels[step].Get() : nullptr;
+    const engine::GameObject* own = step >= 0 && step < static_cast<int>(hintPanels.size()) ? hintPanels[step].Get()
+                                                                                            : nullptr;
     for (const auto& panel : coveringPanels)
         if (panel && panel.Get() != own && panel->activeInHierarchy()) return true;
     return false;

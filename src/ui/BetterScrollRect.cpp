@@ -18,18 +18,15 @@ glm::vec2 BetterScrollRect::MultiTouchPosition() const {
 void BetterScrollRect::Update() {
     if (engine::Screen::deviceType() == engine::DeviceType::Handheld) {
         // The count of the gesture's first frame holds until every finger is up.
-        if (Input::touchCount() == 0)
-            initialTouchCount = 0;
-        else if (initialTouchCount == 0)
-            initialTouchCount = Input::touchCount();
+        if (Input::touchCount() == 0) initialTouchCount = 0;
+        else if (initialTouchCount == 0) initialTouchCount = Input::touchCount();
     }
     ScrollRect::Update();
 }
 
 bool BetterScrollRect::Accept(engine::PointerEventData& e, bool checkInitialCount) const {
     switch (engine::Screen::deviceType()) {
-        case engine::DeviceType::Desktop:
-            return true;
+        case engine::DeviceType::Desktop: return true;
         case engine::DeviceType::Handheld: {
             const int touches = Input::touchCount();
             if (touches < minimumTouchCount) return false;
@@ -37,8 +34,7 @@ bool BetterScrollRect::Accept(engine::PointerEventData& e, bool checkInitialCoun
             e.position = MultiTouchPosition();
             return true;
         }
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -14,8 +14,8 @@ class Button;
 // write the price and the flags whenever they refresh.
 class ButtonInteractableThreshold : public engine::Behaviour<ButtonInteractableThreshold> {
 public:
-    engine::Ref<engine::Button> button;                 // a plain button, or empty
-    engine::Ref<AutoClickButton> autoClickButton;       // a hold-to-repeat button, or empty
+    engine::Ref<engine::Button> button;            // a plain button, or empty
+    engine::Ref<AutoClickButton> autoClickButton;  // a hold-to-repeat button, or empty
     engine::BigInt moneyThreshold;
     bool useGold = false;     // the price is in gold (store key "gold")
     bool preventBuy = false;  // locked or not the next item: no price opens it

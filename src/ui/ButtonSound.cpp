@@ -22,10 +22,7 @@ void ButtonSound::Start() {
 void ButtonSound::Play() const {
     SoundManager* sound = SoundManager::instance;
     if (!sound) return;
-    if (!overrideSound.empty())
-        sound->PlaySound(overrideSound);
-    else if (isUpgrade)
-        sound->PlaySound("upgrade");
-    else
-        sound->ButtonSound();
+    if (!overrideSound.empty()) sound->PlaySound(overrideSound);
+    else if (isUpgrade) sound->PlaySound("upgrade");
+    else sound->ButtonSound();
 }

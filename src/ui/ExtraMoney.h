@@ -10,9 +10,9 @@
 class ExtraMoney : public engine::Behaviour<ExtraMoney> {
 public:
     static constexpr float PROLONGED_TIME = 2.2f;
-    static constexpr float FADE_RATE = 1.7f;     // timer units per second
+    static constexpr float FADE_RATE = 1.7f;  // timer units per second
     static constexpr float ALPHA_PER_TIME = 0.75f;
-    static constexpr float RISE_SPEED = 50.0f;   // pixels per second on the popup layer
+    static constexpr float RISE_SPEED = 50.0f;  // pixels per second on the popup layer
 
     engine::Ref<engine::Text> moneyText;
     engine::Ref<engine::Image> moneyImage;

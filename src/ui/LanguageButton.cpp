@@ -3,5 +3,6 @@
 #include "platform/Prefs.h"
 
 void LanguageButton::Update() {
-    if (face) face->color = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY) == language ? currentColor : normalColor;
+    if (face)
+        face->color = engine::Prefs::GetString(engine::Prefs::LANGUAGE_KEY) == language ? currentColor : normalColor;
 }

@@ -15,10 +15,8 @@ void ThickButton::OnPointerExit(engine::PointerEventData&) { buttonDown = false;
 void ThickButton::OnPointerUp(engine::PointerEventData&) {
     if (buttonDown) {
         if (SoundManager* sound = SoundManager::instance) {
-            if (buttonSound.empty())
-                sound->ButtonSound();
-            else
-                sound->PlaySound(buttonSound);
+            if (buttonSound.empty()) sound->ButtonSound();
+            else sound->PlaySound(buttonSound);
         }
         onClick.Invoke();
     }

@@ -13,9 +13,9 @@ class ThickButton : public engine::Behaviour<ThickButton>,
                     public engine::IPointerUpHandler,
                     public engine::IPointerExitHandler {
 public:
-    engine::Event<> onClick;  // bound by the scene
+    engine::Event<> onClick;                      // bound by the scene
     engine::Ref<engine::GameObject> innerButton;  // the face
-    std::string buttonSound;  // a sound effect's name; "" plays the common click
+    std::string buttonSound;                      // a sound effect's name; "" plays the common click
     bool buttonDown = false;
 
     void OnPointerDown(engine::PointerEventData& e) override;

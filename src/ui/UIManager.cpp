@@ -259,11 +259,13 @@ void UIManager::UpdateEnergy() {
         const float rx = engine::Random::Range(-1.0f, 1.0f);
         const float ry = engine::Random::Range(-1.0f, 1.0f);
         if (shakers[i])
-            shakers[i]->transform.SetPosition(originalShakerPositions[i] + glm::vec3(amplitude * rx, amplitude * ry, 0.0f));
+            shakers[i]->transform.SetPosition(originalShakerPositions[i] +
+                                              glm::vec3(amplitude * rx, amplitude * ry, 0.0f));
     }
 
     effectiveEnergyMultiplier = currentEnergyMultiplier * (boostTimeLeft > 0.0f ? 2.0f : 1.0f);
-    if (energyMultiplierText) energyMultiplierText->text = NumberFormatter::FormatFixed(effectiveEnergyMultiplier, 2, false) + "x";
+    if (energyMultiplierText)
+        energyMultiplierText->text = NumberFormatter::FormatFixed(effectiveEnergyMultiplier, 2, false) + "x";
     Show(energyMultiplierObject, effectiveEnergyMultiplier > 1.0f);
 
     if (now - lastEnergyTimestamp > 0.5f && energyLeft < maxEnergy) energyLeft += dt * energyRegenRate;
@@ -277,8 +279,9 @@ void UIManager::UpdateEnergyDisplay() {
     const float g = maxEnergy > 0.0f ? std::clamp(energyLeft / maxEnergy, 0.0f, 1.0f) : 0.0f;
     if (energyCircleBar) energyCircleBar->fillAmount = g;
     if (batteryBar) batteryBar->gameObject()->transform.localScale = {g, 1.0f, 1.0f};
-    const engine::Color color = g < 0.5f ? engine::Color::Lerp(low, middle, std::clamp(2.0f * g, 0.0f, 1.0f))
-                                         : engine::Color::Lerp(middle, full, std::clamp(2.0f * (g - 0.5f), 0.0f, 1.0f));
+    const engine::Color color = g < 0.5f
+                                    ? engine::Color::Lerp(low, middle, std::clamp(2.0f * g, 0.0f, 1.0f))
+                                    : engine::Color::Lerp(middle, full, std::clamp(2.0f * (g - 0.5f), 0.0f, 1.0f));
     for (auto* image : {&batteryBar, &energyCircleBar, &batteryIcon}) Tint(*image, color);
     if (boostCircleBar) boostCircleBar->fillAmount = boostTimeLeft / BOOST_TIME;
 }

@@ -70,8 +70,9 @@ struct ContentScene : ::testing::Test {
         std::vector<std::string> keys;
         CollectKeys(root, keys);
         EXPECT_FALSE(keys.empty());
-        for (const char* language : {"English", "Chinese", "Spanish", "Russian", "Polish", "French", "Japanese",
-                                     "Portuguese", "Ukrainian", "Korean", "German", "Vietnamese", "Arabic", "Hindi"}) {
+        for (const char* language :
+             {"English", "Chinese", "Spanish", "Russian", "Polish", "French", "Japanese", "Portuguese", "Ukrainian",
+              "Korean", "German", "Vietnamese", "Arabic", "Hindi"}) {
             const auto& values = Translator::GetAllValues(language);
             for (const auto& key : keys) {
                 auto it = values.find(key);

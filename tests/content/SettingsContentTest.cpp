@@ -128,7 +128,8 @@ TEST_F(SettingsContentTest, TheCurrentLanguagesButtonIsMarked) {
         GameObject* grid = settings->Find("Panel/Languages");
         const engine::Color normal = grid->GetChild(1)->GetComponent<engine::Image>()->color;
         for (int i = 0; i < grid->childCount(); ++i)
-            if (grid->GetChild(i)->GetComponent<engine::Image>()->color != normal) names.push_back(grid->GetChild(i)->name);
+            if (grid->GetChild(i)->GetComponent<engine::Image>()->color != normal)
+                names.push_back(grid->GetChild(i)->name);
         return names;
     };
     EXPECT_EQ(marked(), std::vector<std::string>{"English"});

@@ -30,7 +30,8 @@ struct TranslationCoverageTest : content_test::ContentScene {
     // Two letters in a row: a word, not a number with a unit sign such as "1.00x".
     static bool HasWord(const std::string& text) {
         for (std::size_t i = 1; i < text.size(); ++i)
-            if (std::isalpha(static_cast<unsigned char>(text[i - 1])) && std::isalpha(static_cast<unsigned char>(text[i])))
+            if (std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+                std::isalpha(static_cast<unsigned char>(text[i])))
                 return true;
         return false;
     }

@@ -48,7 +48,8 @@ protected:
             crafterModel->SetActive(false);
             crafter->premiumCrafter = crafterModel;
             for (int i = 0; i < 5; ++i)
-                crafter->premiumArmAnimators.emplace_back(BuildCrafterArms(GameObject::Create("Station", crafterModel)));
+                crafter->premiumArmAnimators.emplace_back(
+                    BuildCrafterArms(GameObject::Create("Station", crafterModel)));
 
             GameObject* templates = GameObject::Create("Templates", managers);
             auto attach = [&](auto& entries, const std::string& kind) {

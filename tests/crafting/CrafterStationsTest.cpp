@@ -56,7 +56,8 @@ TEST_F(CrafterStationsTest, TheItemBeingBuiltStandsOnItsStationUntilCollected) {
     // origin, the holder turned as the foot is.
     const float s = 2.5f * 0.04f;
     EXPECT_TRUE(glm::all(glm::epsilonEqual(model->transform.localScale, glm::vec3(s), 1e-6f)));
-    EXPECT_TRUE(glm::all(glm::epsilonEqual(model->transform.localPosition, glm::vec3(0.0f, 0.8f * s, -0.2f * s), 1e-6f)));
+    EXPECT_TRUE(
+        glm::all(glm::epsilonEqual(model->transform.localPosition, glm::vec3(0.0f, 0.8f * s, -0.2f * s), 1e-6f)));
     const glm::quat turned = engine::Transform::EulerToQuat({0.0f, -35.0f, 0.0f});
     EXPECT_NEAR(std::abs(glm::dot(holder->transform.localRotation, turned)), 1.0f, 1e-6f);
     EXPECT_TRUE(Seated(Anchor(1)).empty());

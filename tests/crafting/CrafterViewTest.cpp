@@ -72,7 +72,10 @@ TEST_F(CrafterViewTest, PanelShowsThePartOfTheSelectedSlotsState) {
     const struct {
         int slot;
         PanelParts shown;
-    } cases[] = {{-1, {false, false, false}}, {4, {false, false, true}}, {0, {true, false, false}}, {1, {false, true, false}}};
+    } cases[] = {{-1, {false, false, false}},
+                 {4, {false, false, true}},
+                 {0, {true, false, false}},
+                 {1, {false, true, false}}};
     for (const auto& c : cases) {
         crafter->GoToCraft(c.slot, true);
         host.Step(0.0f);
@@ -102,8 +105,8 @@ TEST_F(CrafterViewTest, TimeLeftReadsHoursMinutesAndSeconds) {
     const struct {
         float left;
         const char* text;
-    } cases[] = {{3725.5f, "1h 2m 5s"}, {3601.0f, "1h 0m 1s"}, {3600.9f, "60m 0s"}, {61.0f, "1m 1s"},
-                 {60.9f, "60s"},        {0.4f, "0s"}};
+    } cases[] = {{3725.5f, "1h 2m 5s"}, {3601.0f, "1h 0m 1s"}, {3600.9f, "60m 0s"},
+                 {61.0f, "1m 1s"},      {60.9f, "60s"},        {0.4f, "0s"}};
     for (const auto& c : cases) {
         Leave(0, 10000.0f, c.left);
         host.Step(0.0f);

@@ -91,7 +91,8 @@ TEST(CraftingRush, PriceGrowsWithTheTimeLeft) {
     const struct {
         float seconds;
         int gold;
-    } cases[] = {{0, 0}, {0.5f, 1}, {1, 1}, {30, 2}, {60, 3}, {61, 4}, {600, 27}, {3600, 97}, {36000, 601}, {86400, 1440}};
+    } cases[] = {{0, 0},  {0.5f, 1}, {1, 1},     {30, 2},      {60, 3},
+                 {61, 4}, {600, 27}, {3600, 97}, {36000, 601}, {86400, 1440}};
     for (const auto& c : cases) EXPECT_EQ(CraftingManager::CalculateGemmingCosts(c.seconds), c.gold) << c.seconds;
 }
 

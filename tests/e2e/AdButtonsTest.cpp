@@ -31,9 +31,7 @@ struct AdButtonsTest : ::testing::Test {
 
     void TearDown() override { engine::Ads::Install(nullptr); }
 
-    void Start() {
-        e2e::StartPastTheTutorial(host);
-    }
+    void Start() { e2e::StartPastTheTutorial(host); }
     // Opens the popups that hold the three buttons.
     static void OpenAll() {
         UIManager::instance->OpenBoostUI();

@@ -228,17 +228,16 @@ TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAft
         const char* closer;
     };
     const Panel panels[] = {
-        {"Canvas/Screens/Home/TopSafeArea/SettingsButton", "Canvas/Popups/Settings", "Canvas/Popups/Settings/Panel/Close"},
+        {"Canvas/Screens/Home/TopSafeArea/SettingsButton", "Canvas/Popups/Settings",
+         "Canvas/Popups/Settings/Panel/Close"},
         {nullptr, "Canvas/Popups/FreeGold", "Canvas/Popups/FreeGold/Panel/Close"},
         {"Canvas/Screens/TopSafeArea/TopBar", "Canvas/Popups/Usage", "Canvas/Popups/Usage/Panel/Close"},
         {"Canvas/BottomBar/Shop", "Canvas/Screens/Shop", "Canvas/BottomBar/Home"},
     };
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.panel);
-        if (p.opener)
-            ASSERT_TRUE(host.TapObject(p.opener));
-        else
-            UIManager::instance->OpenGoldUI();
+        if (p.opener) ASSERT_TRUE(host.TapObject(p.opener));
+        else UIManager::instance->OpenGoldUI();
         host.Step();
         const engine::GameObject* panel = find(p.panel);
         ASSERT_TRUE(panel->activeInHierarchy());

@@ -15,9 +15,8 @@
 
 namespace {
 
-const char* const kLanguages[] = {"English", "Chinese",    "Spanish", "Russian",    "Polish",
-                                  "French",  "Japanese",   "Portuguese", "Ukrainian", "Korean",
-                                  "German",  "Vietnamese", "Arabic",  "Hindi"};
+const char* const kLanguages[] = {"English",    "Chinese",   "Spanish", "Russian", "Polish",     "French", "Japanese",
+                                  "Portuguese", "Ukrainian", "Korean",  "German",  "Vietnamese", "Arabic", "Hindi"};
 
 // A generous width of one line of `utf8` in ems: a full em for the wide
 // scripts (Han, kana, Hangul), 0.7 for every other code point (bold capitals
@@ -29,7 +28,8 @@ float WidthInEms(const std::string& utf8) {
         const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
         char32_t cp = length == 1 ? c : c & (0x7F >> length);
         for (int k = 1; k < length && i + k < utf8.size(); ++k) cp = cp << 6 | (utf8[i + k] & 0x3F);
-        const bool wide = (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+        const bool wide = (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+                          (cp >= 0xFF00 && cp <= 0xFFEF);
         ems += wide ? 1.0f : 0.7f;
         i += static_cast<std::size_t>(length);
     }

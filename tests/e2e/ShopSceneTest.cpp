@@ -39,7 +39,9 @@ TEST_F(ShopSceneTest, OnlyTheOwnedBatteriesShow) {
 
 TEST_F(ShopSceneTest, ThePageButtonShownLitIsThePageShown) {
     const auto lit = [](const char* page) {
-        return engine::World::Get().Find(std::string("Canvas/Screens/Shop/") + page + "/Selected")->activeInHierarchy();
+        return engine::World::Get()
+            .Find(std::string("Canvas/Screens/Shop/") + page + "/Selected")
+            ->activeInHierarchy();
     };
     ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Shop"));
     EXPECT_TRUE(lit("Normal"));

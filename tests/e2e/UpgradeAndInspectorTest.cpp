@@ -57,7 +57,8 @@ TEST_F(UpgradeAndInspectorTest, EverySubTabButtonOpensItsSubTab) {
                  {"PowerSupply", "Cooling", ui->coolingTab},
                  {"Cooling", "GPU", ui->gpuTab}};
     for (const auto& step : steps) {
-        ASSERT_TRUE(host.TapObject(std::string("Canvas/Screens/Upgrade/") + step.from + "/TopButtons/" + step.button));
+        ASSERT_TRUE(
+            host.TapObject(std::string("Canvas/Screens/Upgrade/") + step.from + "/TopButtons/" + step.button));
         EXPECT_TRUE(step.panel->activeSelf()) << step.from << " to " << step.button;
     }
 }

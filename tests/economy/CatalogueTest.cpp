@@ -75,8 +75,10 @@ TEST(Catalogue, BrokenFilesStopWithTheEntryAndField) {
         {Broken(R"("upgradeCategory": "CoolingRate")", R"("upgradeCategory": "Cooling")"),
          "catalogue: upgrades[3].upgradeCategory: unknown category \"Cooling\""},
         {Broken(R"("baseCost": "1e6")", R"("baseCost": "1e6e2")"), "catalogue: upgrades[3].baseCost: not a number"},
-        {Broken(R"("tier": 3})", R"("tier": 4})"), "catalogue: upgrades[3].tier: no upgradesPerTier entry for tier 4"},
-        {Broken(R"("baseCost": "30", "costLevelExponent": 2, "tier": 2})", R"("baseCost": "30", "costLevelExponent": 2, "tier": 0})"),
+        {Broken(R"("tier": 3})", R"("tier": 4})"),
+         "catalogue: upgrades[3].tier: no upgradesPerTier entry for tier 4"},
+        {Broken(R"("baseCost": "30", "costLevelExponent": 2, "tier": 2})",
+                R"("baseCost": "30", "costLevelExponent": 2, "tier": 0})"),
          "catalogue: upgrades[2].tier: below 1"},
         {Broken(R"("tier": 3})", R"("tier": 1})"), "catalogue: upgrades[3].tier: lower than the entry before it"},
         {Broken(R"("upgradesPerTier": [0, 5, 12])", R"("upgradesPerTier": [0, "5", 12])"),
@@ -94,13 +96,15 @@ TEST(Catalogue, BrokenFilesStopWithTheEntryAndField) {
         {R"({"gpuTypes": [], "powerSupplyTypes": [], "coolingTypes": [], "upgradesPerTier": [], "upgrades": []})",
          "catalogue: gpuTypes: needs at least one entry"},
         {Broken(R"("cost": "40", "craftingTime": 30},)", R"("cost": "40", "craftingTime": 30, "prefab": "m1"},)",
-                Broken(R"("cost": "50", "craftingTime": 20},)", R"("cost": "50", "craftingTime": 20, "prefab": "m1"},)")),
+                Broken(R"("cost": "50", "craftingTime": 20},)",
+                       R"("cost": "50", "craftingTime": 20, "prefab": "m1"},)")),
          "catalogue: coolingTypes[0].prefab: \"m1\" is also the model of powerSupplyTypes[0]"},
         // Numbers that cannot be right: a negative price pays the buyer, a huge one takes minutes to read.
         {Broken(R"("cost": "100")", R"("cost": "-749")"), "catalogue: gpuTypes[0].cost: negative"},
         {Broken(R"("powerProvided": "100")", R"("powerProvided": "-1.5e3")"),
          "catalogue: powerSupplyTypes[1].powerProvided: negative"},
-        {Broken(R"("craftingTime": 300)", R"("craftingTime": -5)"), "catalogue: coolingTypes[1].craftingTime: negative"},
+        {Broken(R"("craftingTime": 300)", R"("craftingTime": -5)"),
+         "catalogue: coolingTypes[1].craftingTime: negative"},
         {Broken(R"("costLevelExponent": 1.5)", R"("costLevelExponent": -1.5)"),
          "catalogue: upgrades[0].costLevelExponent: negative"},
         {Broken(R"("baseCost": "1e6")", R"("baseCost": "-1e6")"), "catalogue: upgrades[3].baseCost: negative"},
@@ -165,7 +169,8 @@ TEST(ShippedCatalogue, LoadsAndCoversTheGame) {
     for (const auto& g : c->gpuTypes) EXPECT_TRUE(g.icon) << g.gpuName;
     for (const auto& u : c->upgrades) EXPECT_TRUE(u.icon) << u.title;
     int shortest = 1 << 30, longest = 0;
-    for (const auto& g : c->gpuTypes) shortest = std::min(shortest, g.craftingTime), longest = std::max(longest, g.craftingTime);
+    for (const auto& g : c->gpuTypes)
+        shortest = std::min(shortest, g.craftingTime), longest = std::max(longest, g.craftingTime);
     EXPECT_LT(shortest, 60);
     EXPECT_GE(longest, 3600);
 }
@@ -204,7 +209,8 @@ TEST(CatalogueIcon, PaintsTheShapeInItsColourOnClear) {
     EXPECT_EQ(centre[1], 0xC4);
     EXPECT_EQ(centre[2], 0x0F);
     EXPECT_EQ(centre[3], 255);
-    for (const char* bad : {"", "coin", "coin:", "coin:#12", "gem:#FFFFFF"}) EXPECT_FALSE(CatalogueIcon::Paint(bad)) << bad;
+    for (const char* bad : {"", "coin", "coin:", "coin:#12", "gem:#FFFFFF"})
+        EXPECT_FALSE(CatalogueIcon::Paint(bad)) << bad;
 }
 
 TEST(Equipment, ATemplateWithoutAnIDGetsAFreshUUIDOnce) {

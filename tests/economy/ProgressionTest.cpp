@@ -86,7 +86,8 @@ protected:
     bool Cover(Levels& levels, Plan& plan) {
         for (int round = 0; round < 40; ++round) {
             const auto [power, cooling] = With(levels, [&] {
-                const double required = rig->GetRequiredPower(), heat = rig->GetRequiredCooling() * rig->GetPowerUsage();
+                const double required = rig->GetRequiredPower(),
+                             heat = rig->GetRequiredCooling() * rig->GetPowerUsage();
                 return std::pair{required > 0 ? rig->GetPowerSupplyRate() / required : 1.0,
                                  heat > 0 ? rig->GetCoolingRate() / heat : 1.0};
             });
@@ -99,8 +100,8 @@ protected:
             for (int s = 0; s < static_cast<int>(list.size()); ++s) {
                 if (list[s] >= Count(kind)) continue;
                 const BigInt price = With(levels, [&] { return rig->GetPrice(kind, list[s]); });
-                const double value = (Output(kind, list[s] + 1) - Output(kind, list[s])) /
-                                     std::max(1.0, price.ToDouble());
+                const double value =
+                    (Output(kind, list[s] + 1) - Output(kind, list[s])) / std::max(1.0, price.ToDouble());
                 if (value > bestValue) bestValue = value, bestSlot = s, bestPrice = price;
             }
             if (bestSlot < 0) return false;
@@ -198,7 +199,8 @@ protected:
         double next = std::numeric_limits<double>::infinity();
         for (int i = 0; i < 5; ++i)
             if ((*crafter->CurrentCraftingIndices())[i] != -1)
-                next = std::min(next, static_cast<double>((*crafter->MaxCraftingTimes())[i] - (*crafter->CraftingTimes())[i]));
+                next = std::min(next, static_cast<double>((*crafter->MaxCraftingTimes())[i] -
+                                                          (*crafter->CraftingTimes())[i]));
         return next;
     }
 };

@@ -71,7 +71,7 @@ TEST_F(PurchasesTest, CanBuyAnswersPerKind) {
     EXPECT_TRUE(rig->CanBuyGPU());  // the free first card, even with no money
     EXPECT_FALSE(rig->CanBuyPowerSupply());
     wallet->money = 80;
-    EXPECT_TRUE(rig->CanBuyCooling());  // second cooler at 2 x 40
+    EXPECT_TRUE(rig->CanBuyCooling());       // second cooler at 2 x 40
     EXPECT_FALSE(rig->CanBuyPowerSupply());  // second supply at 2 x 50
     SetRig({3, 3, 3, 3, 3, 3}, {2, 2, 2, 2, 2, 2}, {1, 2, 2, 2, 2, 2});
     wallet->money = BigInt::Pow10(9);

@@ -107,7 +107,7 @@ TEST(CatalogueNumber, ReadsScientificTextAndRoundsToTheNearestDouble) {
 TEST(CatalogueNumber, WellFormedText) {
     for (const char* ok : {"0", "-12", " 15 ", "+7", "1e3", "1.5e31", "1 e 3", ".5e1", "1.e3", "5e-1", "2E+4"})
         EXPECT_TRUE(CatalogueNumber::IsWellFormed(ok)) << ok;
-    for (const char* bad : {"", "  ", "1.5", "1,000", "abc", "1e", "e5", "1e2e3", "1e3.5", "1ex", "1.2.3e4",
-                            "1e99999999999", "--1"})
+    for (const char* bad :
+         {"", "  ", "1.5", "1,000", "abc", "1e", "e5", "1e2e3", "1e3.5", "1ex", "1.2.3e4", "1e99999999999", "--1"})
         EXPECT_FALSE(CatalogueNumber::IsWellFormed(bad)) << bad;
 }

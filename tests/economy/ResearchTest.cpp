@@ -27,7 +27,8 @@ TEST_F(ResearchTest, PriceGrowsByTheExponentPerLevel) {
     EXPECT_EQ(research->GetUpgradeCost(3), BigInt(9000000));  // 1e6 x 3^2
     // A base cost beyond 2^53 is the nearest double: 1e30 rounds up, a cut would lose 1.4e14.
     std::string json = kTestCatalogue;
-    json = json.substr(0, json.find("\"upgrades\"")) + R"("upgrades": [{"baseCost": "1e30", "costLevelExponent": 1}]})";
+    json =
+        json.substr(0, json.find("\"upgrades\"")) + R"("upgrades": [{"baseCost": "1e30", "costLevelExponent": 1}]})";
     host.Restart();
     Build(json);
     EXPECT_EQ(research->GetUpgradeCost(0), *BigInt::Parse("1000000000000000019884624838656"));
@@ -87,15 +88,21 @@ TEST_F(ResearchTest, FactorsMultiplyAndEnergyTermsAdd) {
         {"two income entries multiply",
          R"({"upgradeCategory": 0, "effectPerLevel": 0.1}, {"upgradeCategory": 0, "effectPerLevel": 0.5},
             {"upgradeCategory": 9, "effectPerLevel": 0.1}, {"upgradeCategory": 9, "effectPerLevel": 0.5})",
-         {2, 1, 2, 1}, 1.2 * 1.5, 1.7},
+         {2, 1, 2, 1},
+         1.2 * 1.5,
+         1.7},
         {"a secondary effect counts only when used",
          R"({"upgradeCategory": 9, "effectPerLevel": 1, "secondCategory": 0, "secondaryEffectPerLevel": 1},
             {"upgradeCategory": 9, "effectPerLevel": 1, "useSecondary": true, "secondCategory": 0,
              "secondaryEffectPerLevel": 1})",
-         {1, 2}, 3.0, 4.0},
+         {1, 2},
+         3.0,
+         4.0},
         {"categories outside the ten change nothing",
          R"({"upgradeCategory": 10, "effectPerLevel": 1}, {"upgradeCategory": -1, "effectPerLevel": 1})",
-         {3, 3}, 1.0, 1.0},
+         {3, 3},
+         1.0,
+         1.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

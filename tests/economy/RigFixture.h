@@ -92,7 +92,8 @@ protected:
             research->equipmentCatalog = catalogue;
             for (int i = 0; i < anchors; ++i)
                 crafter->premiumCraftingAnchors.push_back(GameObject::Create("Station", managers));
-            for (int i = 0; i < hints; ++i) tutorial->tutorialIndicators.push_back(GameObject::Create("Hint", managers));
+            for (int i = 0; i < hints; ++i)
+                tutorial->tutorialIndicators.push_back(GameObject::Create("Hint", managers));
             gpuScreen = GameObject::Create("GpuScreen", managers);
             rig->gpuUpgradeScreen = gpuScreen;
             craftFull = GameObject::Create("CraftFull", managers);

@@ -110,8 +110,8 @@ TEST_F(SlotCardsTest, StatsUseTwoDecimalsBelowAThousandAndSuffixesFromThere) {
         const char* shown;
     };
     const Case cases[] = {
-        {0.0, "0.00"},        {0.125, "0.13"}, {999.994, "999.99"}, {999.996, "1000.00"},
-        {1000.0, "1K"},       {1234.5678, "1.234K"}, {1234567.8, "1.234M"},
+        {0.0, "0.00"},  {0.125, "0.13"},       {999.994, "999.99"},   {999.996, "1000.00"},
+        {1000.0, "1K"}, {1234.5678, "1.234K"}, {1234567.8, "1.234M"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);

@@ -30,7 +30,7 @@ TEST_F(UpgradeScreenTest, EntriesShowPricesStatsAndTimesWithTheFarOnesHidden) {
     EXPECT_EQ(TextAt(Entry(Kind::GPU, 2), gpu.name), "Card C");
     EXPECT_EQ(TextAt(Entry(Kind::PowerSupply, 1), other.stats[0]), "100.00");
     EXPECT_EQ(TextAt(Entry(Kind::PowerSupply, 1), other.priceLabel), "500");
-    EXPECT_EQ(TextAt(Entry(Kind::Cooler, 0), other.priceLabel), "80");        // one slot already holds it
+    EXPECT_EQ(TextAt(Entry(Kind::Cooler, 0), other.priceLabel), "80");  // one slot already holds it
 
     // Prices double per slot holding the entry; a card in the crafter counts.
     SetRig({2, 2, 1, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0});
@@ -105,8 +105,7 @@ TEST_F(UpgradeScreenTest, ALockedEntryShowsItsLockAndReasonUnlikeOneWaitingForMo
     EXPECT_FALSE(locked(Kind::GPU, 1));
     EXPECT_FALSE(ButtonAt(Entry(Kind::GPU, 1), EntryParts(Kind::GPU).buyButton)->interactable);
     EXPECT_TRUE(locked(Kind::GPU, 2));
-    EXPECT_EQ(TextAt(Entry(Kind::GPU, 2), EntryParts(Kind::GPU).lockReason),
-              "Needs the previous card");
+    EXPECT_EQ(TextAt(Entry(Kind::GPU, 2), EntryParts(Kind::GPU).lockReason), "Needs the previous card");
     // Slot 1 holds Card B, so Card C is its next entry; a refresh keeps what the last opening decided.
     rig->OpenUpgradeGPU(1);
     rig->UpdateAllEquipment();
@@ -122,8 +121,7 @@ TEST_F(UpgradeScreenTest, ALockedEntryShowsItsLockAndReasonUnlikeOneWaitingForMo
     EXPECT_TRUE(locked(Kind::PowerSupply, 1));
     EXPECT_EQ(TextAt(Entry(Kind::PowerSupply, 1), EntryParts(Kind::PowerSupply).lockReason),
               "Needs the previous power supply");
-    EXPECT_EQ(TextAt(Entry(Kind::Cooler, 1), EntryParts(Kind::Cooler).lockReason),
-              "Needs the previous cooler");
+    EXPECT_EQ(TextAt(Entry(Kind::Cooler, 1), EntryParts(Kind::Cooler).lockReason), "Needs the previous cooler");
 }
 
 TEST_F(UpgradeScreenTest, BuyingThroughTheButtonsCraftsOnceAndClosesTheScreen) {

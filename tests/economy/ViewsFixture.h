@@ -34,7 +34,7 @@ protected:
     InspectorControls controls;
     engine::PostProcessVolume* volume = nullptr;
     engine::Camera* camera = nullptr;
-    GameObject* racks[4] = {};  // colliders of the GPU, supply, cooler and battery racks
+    GameObject* racks[4] = {};      // colliders of the GPU, supply, cooler and battery racks
     GameObject* station = nullptr;  // crafter station 2's collider
     GameObject* energyButton = nullptr;
 
@@ -73,7 +73,7 @@ protected:
 
         GameObject* room = GameObject::Create("Room", managers);
         std::vector<engine::Ref<GameObject>>* anchorLists[] = {&rig->gpuAnchors, &rig->powerSupplyAnchors,
-                                                             &rig->coolingAnchors, &rig->batteryAnchors};
+                                                               &rig->coolingAnchors, &rig->batteryAnchors};
         for (int k = 0; k < 4; ++k)
             for (int i = 0; i < 6; ++i) {
                 GameObject* anchor = GameObject::Create("Anchor", room);

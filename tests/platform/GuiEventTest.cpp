@@ -291,7 +291,7 @@ TEST_F(GuiEventTest, ButtonTintShowsThePressWhileTheFingerStaysOnIt) {
     EXPECT_EQ(button->currentState(), Selectable::State::Pressed);
     EXPECT_EQ(face->tint, button->colors.pressedColor);
     EXPECT_EQ(face->color, Color(0.2f, 0.4f, 0.6f, 1.0f));  // the game's colour stays
-    host.PointerMove(0, 900, 1500);  // slides off
+    host.PointerMove(0, 900, 1500);                         // slides off
     host.Step();
     host.Step();
     EXPECT_EQ(button->currentState(), Selectable::State::Normal);

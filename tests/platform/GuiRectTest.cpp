@@ -154,7 +154,8 @@ TEST(GuiTextTest, RichTextBecomesStyledRuns) {
     EXPECT_FALSE(runs[3].bold);
 
     // Unclosed, unknown or malformed tags show as written, in one run.
-    for (const char* literal : {"a <b>b", "a </b> b", "<i>x</i>", "<color=red>x</color>", "<color=#12>x</color>", "1 < 2"}) {
+    for (const char* literal :
+         {"a <b>b", "a </b> b", "<i>x</i>", "<color=red>x</color>", "<color=#12>x</color>", "1 < 2"}) {
         runs = Text::ParseRichText(literal, white, false, false);
         ASSERT_EQ(runs.size(), 1u) << literal;
         EXPECT_EQ(runs[0].text, literal);

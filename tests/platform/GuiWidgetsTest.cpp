@@ -35,8 +35,8 @@ struct GuiWidgetsTest : ::testing::Test {
             AddImage(dd);
             dropdown = dd->gameObject()->AddComponent<Dropdown>();
             dropdown->options = {{"English", nullptr}, {"Deutsch", nullptr}, {"Français", nullptr}};
-            dropdown->captionText = MakeRect("Label", dd->gameObject(), {0, 0}, {0, 0}, {400, 100})
-                                        ->gameObject()->AddComponent<Text>();
+            dropdown->captionText =
+                MakeRect("Label", dd->gameObject(), {0, 0}, {0, 0}, {400, 100})->gameObject()->AddComponent<Text>();
             // The open list: its own canvas on top, a backdrop over the screen, rows in a column.
             auto* list = GameObject::Create("List", dd->gameObject());
             list->AddComponent<RectTransform>();
@@ -55,8 +55,8 @@ struct GuiWidgetsTest : ::testing::Test {
             auto* f = MakeRect("Feedback", canvas, {0, 0}, {0, 0}, {1000, 300});
             AddImage(f);
             field = f->gameObject()->AddComponent<InputField>();
-            fieldText = MakeRect("Text", f->gameObject(), {0, 0}, {0, 0}, {1000, 300})
-                            ->gameObject()->AddComponent<Text>();
+            fieldText =
+                MakeRect("Text", f->gameObject(), {0, 0}, {0, 0}, {1000, 300})->gameObject()->AddComponent<Text>();
             placeholder = AddImage(MakeRect("Hint", f->gameObject(), {0, 0}, {0, 0}, {10, 10}));
             placeholder->raycastTarget = false;
             field->textComponent = fieldText;
@@ -144,8 +144,8 @@ TEST_F(GuiWidgetsTest, InputFieldEditsAtTheCaret) {
     };
     const Step steps[] = {
         {KeyCode::LeftArrow, "héllo", 4}, {KeyCode::Backspace, "hélo", 3}, {KeyCode::Home, "hélo", 0},
-        {KeyCode::Backspace, "hélo", 0},  {KeyCode::Delete, "élo", 0},    {KeyCode::RightArrow, "élo", 1},
-        {KeyCode::Delete, "éo", 1},       {KeyCode::End, "éo", 2},        {KeyCode::RightArrow, "éo", 2},
+        {KeyCode::Backspace, "hélo", 0},  {KeyCode::Delete, "élo", 0},     {KeyCode::RightArrow, "élo", 1},
+        {KeyCode::Delete, "éo", 1},       {KeyCode::End, "éo", 2},         {KeyCode::RightArrow, "éo", 2},
         {KeyCode::Delete, "éo", 2},
     };
     for (const Step& s : steps) {
@@ -167,7 +167,9 @@ TEST_F(GuiWidgetsTest, InputFieldEditsAtTheCaret) {
     EXPECT_EQ(field->caretPosition(), 2);
 
     // The limit keeps what fits; control characters and broken bytes are dropped.
-    host.TypeText("ab\x01\xff" "cdefg");
+    host.TypeText(
+        "ab\x01\xff"
+        "cdefg");
     EXPECT_EQ(field->text(), "日本abcdéo");
     // Angle brackets stay as typed: the label does not read them as tags.
     EXPECT_FALSE(fieldText->supportRichText);

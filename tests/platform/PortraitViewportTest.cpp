@@ -12,15 +12,12 @@ TEST(PortraitViewportTest, WindowsOutsideNineBySixteenToNineByTwentyOneGetBars) 
         int w, h;
         PixelRect view;
     } cases[] = {
-        {1100, 700, {353, 0, 394, 700}},  // wider than 9:16: bars at the sides
-        {700, 700, {153, 0, 394, 700}},
-        {2340, 1080, {866, 0, 608, 1080}},  // a phone turned sideways
-        {540, 960, {0, 0, 540, 960}},        // 9:16 itself
-        {540, 1170, {0, 0, 540, 1170}},
-        {900, 2100, {0, 0, 900, 2100}},  // 9:21 itself
-        {300, 800, {0, 50, 300, 700}},   // taller than 9:21: bars above and below
-        {1, 1000, {0, 499, 1, 2}},
-        {0, 0, {0, 0, 0, 0}},
+        {1100, 700, {353, 0, 394, 700}},                                     // wider than 9:16: bars at the sides
+        {700, 700, {153, 0, 394, 700}},  {2340, 1080, {866, 0, 608, 1080}},  // a phone turned sideways
+        {540, 960, {0, 0, 540, 960}},                                        // 9:16 itself
+        {540, 1170, {0, 0, 540, 1170}},  {900, 2100, {0, 0, 900, 2100}},     // 9:21 itself
+        {300, 800, {0, 50, 300, 700}},                                       // taller than 9:21: bars above and below
+        {1, 1000, {0, 499, 1, 2}},       {0, 0, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         const PixelRect v = Screen::PortraitViewport(c.w, c.h);

@@ -26,7 +26,10 @@ struct Builder {
 // wrong normal lights it from inside, a stray index draws garbage.
 TEST(RenderMeshTest, BuildersWindFacesOutwardWithUnitNormals) {
     const Builder builders[] = {
-        {"box", [] { return Mesh::Box({1, 2, 3}); }},
+        {"box",
+         [] {
+             return Mesh::Box({1, 2, 3});
+         }},
         {"cylinder", [] { return Mesh::Cylinder(0.5f, 2.0f, 7); }},
         {"plane", [] { return Mesh::Plane(2, 3); }},
         {"sphere", [] { return Mesh::Sphere(1.0f, 9, 5); }},
@@ -67,7 +70,8 @@ TEST(RenderMeshTest, FacesTowardTheCameraTurnCounterClockwiseOnScreen) {
     int facing = 0;
     for (std::size_t i = 0; i < box->indices.size(); i += 3) {
         glm::vec2 s[3];
-        for (int k = 0; k < 3; ++k) s[k] = glm::vec2(camera->WorldToScreenPoint(at + box->positions[box->indices[i + k]]));
+        for (int k = 0; k < 3; ++k)
+            s[k] = glm::vec2(camera->WorldToScreenPoint(at + box->positions[box->indices[i + k]]));
         const float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
         const glm::vec3 corner = at + box->positions[box->indices[i]];
         const bool towards = glm::dot(box->normals[box->indices[i]], corner) < 0.0f;
@@ -97,7 +101,8 @@ GameObject* MakeRack() {
 
     auto spin = std::make_shared<AnimationClip>();
     spin->loop = true;
-    spin->tracks.push_back({"Fan", {}, {{0, glm::quat(1, 0, 0, 0)}, {1, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))}}, {}});
+    spin->tracks.push_back(
+        {"Fan", {}, {{0, glm::quat(1, 0, 0, 0)}, {1, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1))}}, {}});
     auto controller = std::make_shared<AnimatorController>();
     controller->states = {{"Spin", spin, false}};
     rack->AddComponent<Animator>()->controller = controller;

@@ -24,10 +24,17 @@ TEST(BigIntTest, ParsesDecimalTextAndRejectsTheRest) {
         const char* expect;  // nullptr: rejected
     };
     const Case cases[] = {
-        {"0", "0"},           {"  42 ", "42"},     {"-17", "-17"},     {"+5", "5"},
+        {"0", "0"},
+        {"  42 ", "42"},
+        {"-17", "-17"},
+        {"+5", "5"},
         {"123456789012345678901234567890", "123456789012345678901234567890"},
-        {"", nullptr},        {"-", nullptr},      {"1.5", nullptr},   {"1e3", nullptr},
-        {"12 34", nullptr},   {"0x10", nullptr},
+        {"", nullptr},
+        {"-", nullptr},
+        {"1.5", nullptr},
+        {"1e3", nullptr},
+        {"12 34", nullptr},
+        {"0x10", nullptr},
     };
     for (const auto& c : cases) {
         auto v = BigInt::Parse(c.text);
@@ -94,7 +101,8 @@ TEST(PrefsTest, ValuesSurviveARestartAndADamagedFileReadsAsEmpty) {
     EXPECT_EQ(Prefs::GetInt("count"), -12);
     EXPECT_EQ(Prefs::GetInt("language", 3), 3);  // not a number: the fallback
 
-    host.files().WriteAll(Storage::PersistentDataPath() + Prefs::FileName(), "# quernhold preferences\nno separator\n");
+    host.files().WriteAll(Storage::PersistentDataPath() + Prefs::FileName(),
+                          "# quernhold preferences\nno separator\n");
     host.Restart();
     EXPECT_EQ(Prefs::GetString("language"), "");
     EXPECT_TRUE(host.Logged(LogLevel::Warning, "Preferences file is damaged; starting with default preferences"));
@@ -102,10 +110,14 @@ TEST(PrefsTest, ValuesSurviveARestartAndADamagedFileReadsAsEmpty) {
 
 TEST(LocaleTest, MapsLanguageTags) {
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"en_US.UTF-8", SystemLanguage::English},     {"C.UTF-8", SystemLanguage::English},
-        {"zh-Hans", SystemLanguage::ChineseSimplified}, {"zh_TW", SystemLanguage::ChineseTraditional},
-        {"pt-BR", SystemLanguage::Portuguese},        {"uk", SystemLanguage::Ukrainian},
-        {"ar-EG", SystemLanguage::Arabic},            {"sw", SystemLanguage::Other},
+        {"en_US.UTF-8", SystemLanguage::English},
+        {"C.UTF-8", SystemLanguage::English},
+        {"zh-Hans", SystemLanguage::ChineseSimplified},
+        {"zh_TW", SystemLanguage::ChineseTraditional},
+        {"pt-BR", SystemLanguage::Portuguese},
+        {"uk", SystemLanguage::Ukrainian},
+        {"ar-EG", SystemLanguage::Arabic},
+        {"sw", SystemLanguage::Other},
     };
     for (auto& [tag, lang] : cases) EXPECT_EQ(Locale::FromTag(tag), lang) << tag;
 }

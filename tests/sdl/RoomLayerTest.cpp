@@ -22,7 +22,7 @@ class RoomLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(h.Open()) << h.host->error();
-        Time::timeScale = 0.0f;  // the fans stop, so everything can settle
+        Time::timeScale = 0.0f;            // the fans stop, so everything can settle
         h.scene.canvas->SetActive(false);  // the window shows the room alone
         Settle();
         GameObject* o = GameObject::Create("Fresh camera");
@@ -47,8 +47,7 @@ protected:
         const auto& px = fresh->targetTexture->pixels();
         const std::size_t row = static_cast<std::size_t>(h.width()) * 4;
         std::vector<std::uint8_t> top(px.size());
-        for (int y = 0; y < h.height(); ++y)
-            std::copy_n(&px[(h.height() - 1 - y) * row], row, &top[y * row]);
+        for (int y = 0; y < h.height(); ++y) std::copy_n(&px[(h.height() - 1 - y) * row], row, &top[y * row]);
         return top;
     }
     // Pixels whose colour differs between the window and the fresh drawing.
@@ -83,7 +82,11 @@ TEST_F(RoomLayerTest, EveryChangeOfTheRoomShowsAsIfTheRoomWereDrawnAfresh) {
         {"another mesh", [&] { marker->mesh = Mesh::Sphere(0.05f); }, true},
         {"hidden", [&] { h.scene.marker->SetActive(false); }, true},
         {"a lamp moved out of reach", [&] { lamp->transform().localPosition += glm::vec3(0.0f, 40.0f, 0.0f); }, true},
-        {"the camera turned", [&] { h.scene.camera->transform().SetLocalEulerAngles({14.0f, 3.0f, 0.0f}); }, true},
+        {"the camera turned",
+         [&] {
+             h.scene.camera->transform().SetLocalEulerAngles({14.0f, 3.0f, 0.0f});
+         },
+         true},
     };
     for (const auto& c : cases) {
         h.Capture();

@@ -90,7 +90,7 @@ TEST_F(InputTest, AMouseClickIsOnePressEvenWithTheTouchCopiesSdlMakes) {
     const glm::vec2 p = CentreOf(left);
     Mouse(SDL_MOUSEBUTTONDOWN, p);
     Mouse(SDL_MOUSEBUTTONDOWN, p, SDL_TOUCH_MOUSEID);  // a touch's mouse copy
-    Finger(SDL_FINGERDOWN, 1, p, SDL_MOUSE_TOUCHID);    // the mouse's touch copy
+    Finger(SDL_FINGERDOWN, 1, p, SDL_MOUSE_TOUCHID);   // the mouse's touch copy
     h.Frames(1);
     EXPECT_EQ(Input::touchCount(), 1);
     Mouse(SDL_MOUSEBUTTONUP, p);
@@ -246,8 +246,8 @@ TEST(SdlHostStart, TakesTheLanguageAndTheDataFolderFromTheEnvironment) {
     };
     const char* oldLang = std::getenv("LANG");
     const std::string savedLang = oldLang ? oldLang : "";
-    for (const Case& c : {Case{"pt_BR.UTF-8", SystemLanguage::Portuguese}, Case{"ar_EG.UTF-8", SystemLanguage::Arabic},
-                          Case{"C.UTF-8", SystemLanguage::English}}) {
+    for (const Case& c : {Case{"pt_BR.UTF-8", SystemLanguage::Portuguese},
+                          Case{"ar_EG.UTF-8", SystemLanguage::Arabic}, Case{"C.UTF-8", SystemLanguage::English}}) {
         setenv("LANG", c.lang, 1);
         unsetenv("LANGUAGE");
         unsetenv("LC_ALL");
@@ -264,10 +264,8 @@ TEST(SdlHostStart, TakesTheLanguageAndTheDataFolderFromTheEnvironment) {
         EXPECT_NE(Storage::DataPath(), Storage::PersistentDataPath());
         EXPECT_TRUE(Storage::Files().IsDirectory(Storage::DataPath()));
     }
-    if (oldLang)
-        setenv("LANG", savedLang.c_str(), 1);
-    else
-        unsetenv("LANG");
+    if (oldLang) setenv("LANG", savedLang.c_str(), 1);
+    else unsetenv("LANG");
 }
 
 }  // namespace

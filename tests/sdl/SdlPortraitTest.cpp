@@ -173,9 +173,7 @@ TEST(PortraitWindowTest, ATapOnABarHitsNothingAndOneAtTheViewportsEdgeHitsThePan
 TEST(PortraitWindowTest, ResizingKeepsTheScreenTheViewportDownToTheSmallestWindow) {
     SceneHost h(540, 1170);
     ASSERT_TRUE(h.Open()) << h.host->error();
-    const struct {
-        int w, h;
-    } sizes[] = {{1100, 700}, {300, 800}, {100, 100}, {540, 1170}};
+    const struct { int w, h; } sizes[] = {{1100, 700}, {300, 800}, {100, 100}, {540, 1170}};
     for (const auto& s : sizes) {
         h.host->Resize(s.w, s.h);
         h.Frames(1);
@@ -208,7 +206,8 @@ TEST(PortraitWindowTest, ABarAboveTheGameTakesItsShareOfTheNotch) {
 TEST(PortraitWindowTest, InTheBackgroundNothingIsDrawnAndNothingTicks) {
     const struct {
         Uint8 away, back;
-    } cases[] = {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+    } cases[] = {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                 {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
     for (const auto& c : cases) {
         SceneHost h(270, 585);
         ASSERT_TRUE(h.Open()) << h.host->error();
@@ -335,7 +334,8 @@ TEST(PortraitGameTest, ATapOnABarHitsNothingWhileTheTabAtTheViewportsEdgeTakesIt
     const PixelRect v = g.host->viewport();
     ASSERT_EQ(UIManager::instance->currentTab, UIManager::BottomTab::Home);
     const Rect shop = GameWindow::Tab("Shop"), home = GameWindow::Tab("Home");
-    const int shopY = static_cast<int>(shop.y + shop.height * 0.5f), homeY = static_cast<int>(home.y + home.height * 0.5f);
+    const int shopY = static_cast<int>(shop.y + shop.height * 0.5f),
+              homeY = static_cast<int>(home.y + home.height * 0.5f);
 
     g.Click(v.x + v.width, shopY);  // the right bar's first column
     EXPECT_EQ(UIManager::instance->currentTab, UIManager::BottomTab::Home);

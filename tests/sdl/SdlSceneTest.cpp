@@ -75,8 +75,10 @@ TEST_F(SceneTest, TheMarkerBoxIsWhereTheCameraPutsIt) {
     }
     ASSERT_GT(hi.x - lo.x, 20.0f);
     const int cy = static_cast<int>(c.y), cx = static_cast<int>(c.x);
-    for (auto [x, y] : {std::pair{static_cast<int>(lo.x) - 3, cy}, {static_cast<int>(hi.x) + 3, cy},
-                        {cx, static_cast<int>(lo.y) - 3}, {cx, static_cast<int>(hi.y) + 3}})
+    for (auto [x, y] : {std::pair{static_cast<int>(lo.x) - 3, cy},
+                        {static_cast<int>(hi.x) + 3, cy},
+                        {cx, static_cast<int>(lo.y) - 3},
+                        {cx, static_cast<int>(hi.y) + 3}})
         EXPECT_GT(Distance(h.At(x, y), ToRgb(TestScene::kMarker)), 60) << x << "," << y;
 }
 

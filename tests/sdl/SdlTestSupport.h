@@ -21,7 +21,9 @@ inline Rgb ToRgb(Color c) {
             static_cast<int>(c.b * 255.0f + 0.5f)};
 }
 
-inline int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+inline int Distance(Rgb a, Rgb b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 // Where test output (screenshots to look at) goes: the build folder.
 inline std::string OutPath(const std::string& name) {
@@ -57,7 +59,8 @@ public:
 // A test window on the test scene.
 class SceneHost {
 public:
-    explicit SceneHost(int width = 540, int height = 1170) : host(std::make_unique<SdlHost>(TestWindow(width, height))) {}
+    explicit SceneHost(int width = 540, int height = 1170)
+        : host(std::make_unique<SdlHost>(TestWindow(width, height))) {}
     bool Open() {
         if (!host->Open()) return false;
         host->Load(scene.Builder());

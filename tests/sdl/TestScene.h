@@ -46,9 +46,9 @@ public:
 };
 
 inline const std::array<const char*, 14>& Languages() {
-    static const std::array<const char*, 14> names = {"English", "Chinese",  "Spanish",   "Russian", "Polish",
-                                                      "French",  "Japanese", "Portuguese", "Ukrainian", "Korean",
-                                                      "German",  "Vietnamese", "Arabic",  "Hindi"};
+    static const std::array<const char*, 14> names = {"English", "Chinese",    "Spanish",    "Russian",   "Polish",
+                                                      "French",  "Japanese",   "Portuguese", "Ukrainian", "Korean",
+                                                      "German",  "Vietnamese", "Arabic",     "Hindi"};
     return names;
 }
 
@@ -69,7 +69,8 @@ inline std::shared_ptr<Sprite> RoundedSprite() {
         auto tex = std::make_shared<Texture2D>(n, n);
         for (int y = 0; y < n; ++y)
             for (int x = 0; x < n; ++x) {
-                const float cx = std::clamp(x + 0.5f, radius, n - radius), cy = std::clamp(y + 0.5f, radius, n - radius);
+                const float cx = std::clamp(x + 0.5f, radius, n - radius),
+                            cy = std::clamp(y + 0.5f, radius, n - radius);
                 const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
                 const float a = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
                 std::uint8_t* p = &tex->pixels[4 * (y * n + x)];
@@ -186,13 +187,13 @@ struct TestScene {
             GameObject* hub = mb.Group("Fan", {0.0f, 1.2f, -0.52f}, glm::vec3(0.0f), r);
             mb.Cylinder("Hub", trim, glm::vec3(0.0f), 0.08f, 0.04f, {90.0f, 0.0f, 0.0f}, hub);
             for (int b = 0; b < 4; ++b)
-                mb.Box("Blade", trim, glm::vec3(0.0f), {0.8f, 0.12f, 0.02f}, {0.0f, 0.0f, 45.0f * static_cast<float>(b)},
-                       hub);
+                mb.Box("Blade", trim, glm::vec3(0.0f), {0.8f, 0.12f, 0.02f},
+                       {0.0f, 0.0f, 45.0f * static_cast<float>(b)}, hub);
             hub->AddComponent<Spinner>()->degreesPerSecond = 200.0f + 40.0f * static_cast<float>(i);
             if (i == 1) fan = hub;
         }
-        marker = mb.Box("Marker", Surface(Color::black(), kMarker), {0.8f, 0.25f, 1.4f}, markerSize,
-                        {0.0f, 30.0f, 0.0f});
+        marker =
+            mb.Box("Marker", Surface(Color::black(), kMarker), {0.8f, 0.25f, 1.4f}, markerSize, {0.0f, 30.0f, 0.0f});
 
         GameObject* sparksObject = GameObject::Create("Sparks", room);
         // Out of the left rack's front, up and towards the camera.
@@ -275,8 +276,8 @@ struct TestScene {
         const auto& langs = Languages();
         for (std::size_t i = 0; i < langs.size(); ++i) {
             const float col = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-            const std::string words = "<b>" + Translated("UPGRADE", langs[i]) + "</b> " + Translated("TIER", langs[i]) +
-                                      " " + std::to_string(i + 1);
+            const std::string words = "<b>" + Translated("UPGRADE", langs[i]) + "</b> " +
+                                      Translated("TIER", langs[i]) + " " + std::to_string(i + 1);
             const bool rtl = std::string(langs[i]) == "Arabic";
             Text* t = Label(panel, langs[i], 25.0f + col * 500.0f, 560.0f - row * 86.0f, 450.0f, 64.0f, words, 34,
                             Color::FromBytes(235, 238, 245), rtl ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
@@ -316,7 +317,8 @@ struct TestScene {
         for (int i = 0; i < 30; ++i) {
             GameObject* clone = Instantiate(row, content);
             clone->name = "Row " + std::to_string(i + 1);
-            clone->GetComponentInChildren<Text>(true)->text = Translated("RESEARCH", "English") + " " + std::to_string(i + 1);
+            clone->GetComponentInChildren<Text>(true)->text =
+                Translated("RESEARCH", "English") + " " + std::to_string(i + 1);
             if (i % 2) clone->GetComponent<Image>()->color = Color::FromBytes(52, 150, 120);
             clone->SetActive(true);
         }
@@ -338,8 +340,10 @@ struct TestScene {
         GameObject* drop = Element(parent, "Dropdown", 560.0f, 300.0f, 480.0f, 100.0f);
         Paint(drop, Color::FromBytes(60, 66, 82), true);
         dropdown = drop->AddComponent<Dropdown>();
-        Text* caption = Label(drop, "Caption", 24.0f, 0.0f, 380.0f, 100.0f, "", 34, Color::white(), TextAnchor::MiddleLeft);
-        Label(drop, "Arrow", 400.0f, 0.0f, 60.0f, 100.0f, "▼", 30, Color::FromBytes(190, 196, 210), TextAnchor::MiddleCenter);
+        Text* caption =
+            Label(drop, "Caption", 24.0f, 0.0f, 380.0f, 100.0f, "", 34, Color::white(), TextAnchor::MiddleLeft);
+        Label(drop, "Arrow", 400.0f, 0.0f, 60.0f, 100.0f, "▼", 30, Color::FromBytes(190, 196, 210),
+              TextAnchor::MiddleCenter);
         for (const char* l : Languages()) dropdown->options.push_back({l, nullptr});
         dropdown->captionText = caption;
         // The open list: its own canvas over everything, a backdrop that closes it.

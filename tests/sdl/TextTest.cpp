@@ -63,8 +63,8 @@ TEST_F(TextTest, EveryCellOfTheTranslationTableHasItsGlyphs) {
         for (const auto& [key, cell] : column)
             for (bool bold : {false, true}) {
                 const std::u32string missing = raster.MissingGlyphs(cell, language, bold);
-                EXPECT_TRUE(missing.empty()) << language << (bold ? " bold" : "") << ": \"" << cell
-                                             << "\" lacks \"" << unicode::Encode(missing) << "\"";
+                EXPECT_TRUE(missing.empty()) << language << (bold ? " bold" : "") << ": \"" << cell << "\" lacks \""
+                                             << unicode::Encode(missing) << "\"";
                 // Untranslated cells show their key.
                 EXPECT_TRUE(raster.MissingGlyphs(key, language, bold).empty()) << key;
             }
@@ -237,10 +237,8 @@ TEST(FontLibraryTest, MissingFontsNameThePackagesToInstall) {
     FontLibrary empty;
     std::string failure;
     const bool loaded = empty.Load(failure);
-    if (old)
-        setenv("FONTCONFIG_FILE", saved.c_str(), 1);
-    else
-        unsetenv("FONTCONFIG_FILE");
+    if (old) setenv("FONTCONFIG_FILE", saved.c_str(), 1);
+    else unsetenv("FONTCONFIG_FILE");
     FcInitReinitialize();
     ASSERT_FALSE(loaded);
     EXPECT_NE(failure.find("Noto Sans Arabic"), std::string::npos) << failure;

@@ -94,8 +94,8 @@ TEST(TranslatedLabelsFitTest, EveryLabelOfEveryScreenIsReadableAndWholeInEveryLa
                 GuiPass::LabelKey(*text, item, language, key);
                 if (!seen.insert(key).second) continue;
                 const TextBitmap b = raster.Render(q);
-                const std::string what = std::string(language) + " " + PathOf(text->gameObject()) + " \"" +
-                                         text->text + "\"";
+                const std::string what =
+                    std::string(language) + " " + PathOf(text->gameObject()) + " \"" + text->text + "\"";
                 if (q.bestFit) {
                     const int floor = static_cast<int>(std::floor(kReadableShare * static_cast<float>(q.maxSize)));
                     EXPECT_GE(b.pixelSize, floor) << what << " at " << b.pixelSize << " px of " << q.maxSize;
@@ -110,7 +110,8 @@ TEST(TranslatedLabelsFitTest, EveryLabelOfEveryScreenIsReadableAndWholeInEveryLa
                 EXPECT_FALSE(b.truncated) << what << " loses lines";
                 EXPECT_FALSE(b.splitWord) << what << " splits a word";
                 if (q.wrapWidth > 0) {
-                    EXPECT_LE(b.boxWidth, static_cast<int>(std::lround(item.rect.width)) + 1) << what << " is too wide";
+                    EXPECT_LE(b.boxWidth, static_cast<int>(std::lround(item.rect.width)) + 1)
+                        << what << " is too wide";
                 }
             }
         }

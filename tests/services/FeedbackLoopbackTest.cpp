@@ -49,8 +49,10 @@ protected:
                 res.set_content(replyBody, "text/plain");
                 return;
             }
-            res.set_chunked_content_provider("text/plain", [body = replyBody](std::size_t offset, httplib::DataSink& sink) {
-                if (offset < body.size()) sink.write(body.data() + offset, std::min<std::size_t>(body.size() - offset, 16384));
+            res.set_chunked_content_provider("text/plain", [body = replyBody](std::size_t offset,
+                                                                              httplib::DataSink& sink) {
+                if (offset < body.size())
+                    sink.write(body.data() + offset, std::min<std::size_t>(body.size() - offset, 16384));
                 else sink.done();
                 return true;
             });
@@ -58,7 +60,8 @@ protected:
         port = server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
         serverThread = std::thread([this] { server.listen_after_bind(); });
-        for (int i = 0; i < 1000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        for (int i = 0; i < 1000 && !server.is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         ASSERT_TRUE(server.is_running());
         UseSettings(port, 2.0f);
         engine::Http::Install(std::make_unique<engine::CurlHttp>());
@@ -156,7 +159,8 @@ TEST_F(FeedbackLoopbackTest, ASlowServerTimesOutAndPaysNothing) {
     EXPECT_EQ(Gold(), 100);
     EXPECT_FALSE(host.Logged(LogLevel::Info, "Feedback sent successfully!"));
     bool timedOut = false;
-    for (auto& l : host.logLines()) timedOut |= l.level == LogLevel::Warning && l.text.find("timed out") != std::string::npos;
+    for (auto& l : host.logLines())
+        timedOut |= l.level == LogLevel::Warning && l.text.find("timed out") != std::string::npos;
     EXPECT_TRUE(timedOut);
 }
 
@@ -170,10 +174,8 @@ TEST_F(FeedbackLoopbackTest, AReplyPastTheCapFailsTheSendAndPaysNothing) {
         bool chunked;
         int gold;
     } cases[] = {
-        {"exactly the cap", kCap, false, 50100},
-        {"exactly the cap, in pieces", kCap, true, 50100},
-        {"one byte over", kCap + 1, false, 100},
-        {"one byte over, in pieces", kCap + 1, true, 100},
+        {"exactly the cap", kCap, false, 50100},    {"exactly the cap, in pieces", kCap, true, 50100},
+        {"one byte over", kCap + 1, false, 100},    {"one byte over, in pieces", kCap + 1, true, 100},
         {"32 MiB in pieces", 32u << 20, true, 100},
     };
     for (const auto& c : cases) {

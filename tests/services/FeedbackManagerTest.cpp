@@ -21,7 +21,8 @@ TEST(EscapeUrlTest, EscapesEverythingWithAMeaningInAUrl) {
     } cases[] = {
         {"Quern 42", "Quern+42"},
         {"[QUERNHOLD]\n", "%5bQUERNHOLD%5d%0a"},
-        {"@&;:<>=?\"'/\\!#%+$,{}|^[]`", "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60"},
+        {"@&;:<>=?\"'/\\!#%+$,{}|^[]`",
+         "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60"},
         {"-_.~*()", "-_.~*()"},
         {"\t\r\x1f\x7f", "%09%0d%1f%7f"},
         {"é猫", "%c3%a9%e7%8c%ab"},
@@ -70,7 +71,8 @@ TEST_F(FeedbackTest, SendsTheTextToTheFeedbackServerAndClosesThePanel) {
     EXPECT_EQ(input->text(), "");
     ASSERT_EQ(http.urls.size(), 1u);
     EXPECT_EQ(http.urls[0],
-              "http://feedback.quernhold.example:2026/feedback?input=%5bQUERNHOLD%5d%0aFans+too+loud+%26+slow%3dyes+%232");
+              "http://feedback.quernhold.example:2026/"
+              "feedback?input=%5bQUERNHOLD%5d%0aFans+too+loud+%26+slow%3dyes+%232");
     EXPECT_EQ(http.timeouts[0], 10.0f);
     // An empty text still sends the title.
     Send("");
@@ -87,7 +89,8 @@ TEST_F(FeedbackTest, OnlyASuccessfulReplyMentioningMoneyPaysGold) {
     } cases[] = {
         {"money inside a word", HttpResult::Reply(200, "thanks, honeymoneys!"), 50100, LogLevel::Info,
          "Feedback sent successfully!"},
-        {"capital M", HttpResult::Reply(200, "Money is on its way"), 100, LogLevel::Info, "Feedback sent successfully!"},
+        {"capital M", HttpResult::Reply(200, "Money is on its way"), 100, LogLevel::Info,
+         "Feedback sent successfully!"},
         {"no money", HttpResult::Reply(204, ""), 100, LogLevel::Info, "Feedback sent successfully!"},
         {"error status", HttpResult::Reply(500, "money"), 100, LogLevel::Warning, "Warning: HTTP status 500"},
         {"redirect", HttpResult::Reply(302, "money"), 100, LogLevel::Warning, "Warning: HTTP status 302"},

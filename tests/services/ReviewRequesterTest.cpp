@@ -51,7 +51,7 @@ TEST_F(ReviewTest, AsksInTheThirdLaunchThenTenLaunchesLater) {
         int launch;
         bool asks;
         int last;
-    } launches[] = {{1, false, 0},  {2, false, 0},  {3, true, 3},   {4, false, 3},  {8, false, 3},
+    } launches[] = {{1, false, 0},  {2, false, 0},  {3, true, 3},    {4, false, 3},   {8, false, 3},
                     {12, false, 3}, {13, true, 13}, {14, false, 13}, {22, false, 13}, {23, true, 23}};
     int requests = 0;
     for (const auto& l : launches) {

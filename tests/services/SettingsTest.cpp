@@ -13,7 +13,9 @@ protected:
     engine::HeadlessHost host;
     void SetUp() override { unsetenv(Settings::kFeedbackHostVariable); }
     void TearDown() override { unsetenv(Settings::kFeedbackHostVariable); }
-    static void File(std::optional<std::string> text) { engine::Resources::SetOverride(Settings::kResourceName, text); }
+    static void File(std::optional<std::string> text) {
+        engine::Resources::SetOverride(Settings::kResourceName, text);
+    }
 };
 
 TEST_F(SettingsTest, TheShippedFileHoldsTheDefaults) {
@@ -48,7 +50,8 @@ TEST_F(SettingsTest, BadValuesKeepTheDefaults) {
     File("{ not json");
     s = Settings::Load();
     EXPECT_EQ(s.feedbackHost, Settings{}.feedbackHost);
-    EXPECT_TRUE(host.Logged(engine::LogLevel::Warning, "The settings file is damaged; the built-in settings are used"));
+    EXPECT_TRUE(
+        host.Logged(engine::LogLevel::Warning, "The settings file is damaged; the built-in settings are used"));
 
     File(std::nullopt);
     EXPECT_EQ(Settings::Load().feedbackPort, 2026);

@@ -94,8 +94,8 @@ TEST_F(ShopTest, PacksWithoutIncomePayTheirBaseAmountForTheirPrice) {
     // The base is a hair above 2000, so no pack loses a unit to truncation;
     // pack 5 (195312.5) loses its half.
     const PackCase cases[] = {
-        {0, 50, "2000", "2K"},       {1, 100, "5000", "5K"},       {2, 150, "12500", "12.5K"},
-        {3, 200, "31250", "31.2K"}, {4, 250, "78125", "78.1K"},  {5, 300, "195312", "195.3K"},
+        {0, 50, "2000", "2K"},      {1, 100, "5000", "5K"},     {2, 150, "12500", "12.5K"},
+        {3, 200, "31250", "31.2K"}, {4, 250, "78125", "78.1K"}, {5, 300, "195312", "195.3K"},
     };
     host.Step(1.0f / 60.0f, 2);  // the pack labels follow within a second
     for (const auto& c : cases) {
@@ -175,9 +175,8 @@ struct BatteryRow {
 
 TEST_F(ShopTest, BatteriesLengthenTheIdleCapUpToSix) {
     const BatteryRow rows[] = {
-        {1, "0h 30m", "100", true, 1800},   {2, "1h 0m", "500", true, 3600},
-        {3, "1h 30m", "1000", true, 5400},  {4, "2h 0m", "2000", true, 7200},
-        {5, "2h 30m", "5000", true, 9000},  {6, "3h 0m", "5000", false, 10800},
+        {1, "0h 30m", "100", true, 1800}, {2, "1h 0m", "500", true, 3600},   {3, "1h 30m", "1000", true, 5400},
+        {4, "2h 0m", "2000", true, 7200}, {5, "2h 30m", "5000", true, 9000}, {6, "3h 0m", "5000", false, 10800},
     };
     const int prices[] = {100, 500, 1000, 2000, 5000};
     for (const auto& r : rows) {

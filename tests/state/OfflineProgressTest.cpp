@@ -59,9 +59,9 @@ struct Absence {
     int passed;
     int extraBatteries;
     bool inTutorial;
-    const char* idleText;    // empty: no welcome-back screen
+    const char* idleText;  // empty: no welcome-back screen
     const char* amountText;
-    int paid;                // 3 a second of the capped time
+    int paid;  // 3 a second of the capped time
 };
 
 class OfflineTable : public StateTest, public ::testing::WithParamInterface<Absence> {};
@@ -101,8 +101,7 @@ TEST_P(OfflineTable, CatchesUpTheWholeTimeAndPaysUpToTheCap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Absences, OfflineTable,
-    ::testing::Values(Absence{5, 0, false, "", "", 0},
-                      Absence{10, 0, false, "", "", 0},
+    ::testing::Values(Absence{5, 0, false, "", "", 0}, Absence{10, 0, false, "", "", 0},
                       Absence{11, 0, false, "Idle time: 0m 11s / 0h 30m", "33", 33},
                       Absence{1799, 2, false, "Idle time: 29m 59s / 1h 30m", "5.397K", 5397},
                       Absence{1800, 0, false, "Idle time: 0h 30m / 0h 30m", "5.4K", 5400},

@@ -319,7 +319,8 @@ TEST_F(SaveFaultsTest, DamagedValuesAreRepairedAtLoadAndIncomeIsNeverNegative) {
         EXPECT_GE(Rig().GetMoneyRate(), 0.0);
         host.Run(2.0f, kFrame);
         EXPECT_GE(Wallet().GetMoney(), start);
-        EXPECT_GE(Rig().GetPrice(CraftingManager::CraftingEquipment::GPU, 0, EquipmentManager::FirstCard::AtCost), engine::BigInt(0));
+        EXPECT_GE(Rig().GetPrice(CraftingManager::CraftingEquipment::GPU, 0, EquipmentManager::FirstCard::AtCost),
+                  engine::BigInt(0));
     }
 }
 

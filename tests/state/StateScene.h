@@ -117,9 +117,7 @@ protected:
     static EquipmentManager& Rig() { return *EquipmentManager::instance; }
     static CraftingManager& Crafter() { return *CraftingManager::instance; }
     static UIManager& Ui() { return *UIManager::instance; }
-    static CheatDetection& Guard() {
-        return *engine::World::Get().Find("Managers")->GetComponent<CheatDetection>();
-    }
+    static CheatDetection& Guard() { return *engine::World::Get().Find("Managers")->GetComponent<CheatDetection>(); }
     static engine::GameObject& WelcomeBack() { return *engine::World::Get().Find("Canvas/WelcomeBack"); }
     static engine::GameObject& Rollback() { return *engine::World::Get().Find("Canvas/ClockRollback"); }
     static std::string Label(engine::GameObject& screen, const char* path) {

@@ -78,12 +78,25 @@ TEST(PersistentDictCodec, LayoutOfASmallRecordIsFixed) {
     d.SetInt("a", 1);
     d.SetFloatList("f", std::make_shared<std::vector<float>>(std::vector<float>{1.0f}));
     constexpr char kPayload[] =
-        "\x01" "\x01\x00\x00\x00" "\x01\x00\x00\x00" "a" "\x01\x00\x00\x00"
-        "\x02" "\x00\x00\x00\x00"
-        "\x03" "\x00\x00\x00\x00"
-        "\x04" "\x00\x00\x00\x00"
-        "\x05" "\x01\x00\x00\x00" "\x01\x00\x00\x00" "f" "\x01\x00\x00\x00" "\x00\x00\x80\x3f"
-        "\x06" "\x00\x00\x00\x00";
+        "\x01"
+        "\x01\x00\x00\x00"
+        "\x01\x00\x00\x00"
+        "a"
+        "\x01\x00\x00\x00"
+        "\x02"
+        "\x00\x00\x00\x00"
+        "\x03"
+        "\x00\x00\x00\x00"
+        "\x04"
+        "\x00\x00\x00\x00"
+        "\x05"
+        "\x01\x00\x00\x00"
+        "\x01\x00\x00\x00"
+        "f"
+        "\x01\x00\x00\x00"
+        "\x00\x00\x80\x3f"
+        "\x06"
+        "\x00\x00\x00\x00";
     const std::string expected =
         std::string("QHPD\x01\x00\x00\x00\x34\x00\x00\x00", 12) + std::string(kPayload, sizeof kPayload - 1);
     const std::string bytes = Codec::Encode(d);
@@ -132,7 +145,7 @@ TEST(PersistentDictCodec, EveryFlippedBitIsRejected) {
         damaged[i / 8] = static_cast<char>(damaged[i / 8] ^ (1 << (i % 8)));
         const Status s = DecodeStatus(damaged);
         const std::size_t at = i / 8;
-        const Status expected = at < 4 ? Status::NotASaveFile
+        const Status expected = at < 4   ? Status::NotASaveFile
                                 : at < 8 ? Status::UnsupportedVersion
                                 // the length: a set bit cleared shortens it, a clear bit set lengthens it
                                 : at < 12 ? (bytes[at] >> (i % 8) & 1 ? Status::TrailingBytes : Status::Truncated)
@@ -147,7 +160,7 @@ TEST(PersistentDictCodec, OtherFilesAndGarbageAreNotSaveFiles) {
         "language=English\n",
         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
         std::string("\0\1\0\0\0\0\0\0\xff\xff\xff\xff\x01\0\0\0", 16),  // a serializer's header
-        "QHP",  // too short to tell: a cut-off save
+        "QHP",                                                          // too short to tell: a cut-off save
     };
     for (const auto& f : others)
         EXPECT_EQ(DecodeStatus(f), f == "QHP" ? Status::Truncated : Status::NotASaveFile) << f;
@@ -194,9 +207,8 @@ TEST(PersistentDictCodec, MalformedPayloadsBehindAGoodChecksumAreRejected) {
         EXPECT_EQ(out.GetInt("kept"), 1) << c.what;  // a failed decode leaves the target alone
     }
     // The exact fit next to the one-beyond cases above decodes.
-    EXPECT_EQ(DecodeStatus(Codec::Frame(Payload([](Codec::Writer& w) {
-                  w.U8(5), w.U32(1), w.Text("k"), w.U32(2), w.F32(1), w.F32(2);
-              }))),
+    EXPECT_EQ(DecodeStatus(Codec::Frame(
+                  Payload([](Codec::Writer& w) { w.U8(5), w.U32(1), w.Text("k"), w.U32(2), w.F32(1), w.F32(2); }))),
               Status::Ok);
     // A header claiming a payload far beyond the file.
     std::string bytes = Codec::Encode(PersistentDictData{});

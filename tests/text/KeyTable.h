@@ -11,9 +11,9 @@
 
 namespace key_table {
 
-inline const char* const LANGUAGES[] = {"English", "Chinese",    "Spanish", "Russian", "Polish",
+inline const char* const LANGUAGES[] = {"English", "Chinese",    "Spanish",    "Russian",   "Polish",
                                         "French",  "Japanese",   "Portuguese", "Ukrainian", "Korean",
-                                        "German",  "Vietnamese", "Arabic",  "Hindi"};
+                                        "German",  "Vietnamese", "Arabic",     "Hindi"};
 
 inline std::string Table(const std::vector<std::string>& keys) {
     std::string table = "\"Key\"";

@@ -70,7 +70,7 @@ TEST_F(NumberFormatterTest, WesternGroupsCutAndNeverRoundUp) {
 }
 
 TEST_F(NumberFormatterTest, EachPowerOfAThousandHasItsSuffix) {
-    const char* expect[] = {"K", "M", "B", "T", "q", "Q", "s", "S", "o", "N",
+    const char* expect[] = {"K", "M", "B", "T",  "q",  "Q",  "s",  "S",  "o",  "N",
                             "d", "U", "D", "Td", "qd", "Qd", "sd", "Sd", "Od", "Nd"};
     for (unsigned n = 1; n <= 20; ++n)
         EXPECT_EQ(NumberFormatter::FormatNumber(Pow10(3 * n), false, 3), std::string("1") + expect[n - 1]);
@@ -122,8 +122,16 @@ TEST_F(NumberFormatterTest, SmallOverloadsAndNumbersPastTheDoubleRange) {
 // Digits straight from the cut value must read as the pattern would print
 // the cut value itself.
 TEST_F(NumberFormatterTest, DirectDigitsMatchThePatternForTheCutValue) {
-    const char* numbers[] = {"1000", "1001", "1234", "99999", "100500", "7654321", "123456789012",
-                             "987654321987654321", "1000000000000000000000000000001", "4503599627370497"};
+    const char* numbers[] = {"1000",
+                             "1001",
+                             "1234",
+                             "99999",
+                             "100500",
+                             "7654321",
+                             "123456789012",
+                             "987654321987654321",
+                             "1000000000000000000000000000001",
+                             "4503599627370497"};
     for (const char* text : numbers) {
         const BigInt a = Big(text);
         const unsigned group = static_cast<unsigned>((a.DigitCount() - 1) / 3);
@@ -131,9 +139,8 @@ TEST_F(NumberFormatterTest, DirectDigitsMatchThePatternForTheCutValue) {
         for (int decimals = 0; decimals <= 6; ++decimals) {
             for (bool trail : {false, true}) {
                 const double p = std::pow(10.0, decimals);
-                const std::string expect =
-                    NumberFormatter::FormatFixed(std::floor(v * p) / p, decimals, !trail) +
-                    std::string(NumberFormatter::suffixes[group]);
+                const std::string expect = NumberFormatter::FormatFixed(std::floor(v * p) / p, decimals, !trail) +
+                                           std::string(NumberFormatter::suffixes[group]);
                 EXPECT_EQ(NumberFormatter::FormatNumber(a, trail, decimals), expect) << text << " " << decimals;
             }
         }
@@ -148,15 +155,27 @@ TEST_F(NumberFormatterTest, FixedPatternsRoundHalfAwayFromZero) {
         const char* expect;
     };
     const Case cases[] = {
-        {1.5, 2, false, "1.50"},       {0.125, 2, false, "0.13"},   {-0.125, 2, false, "-0.13"},
-        {1.005, 2, false, "1.01"},     {2.5, 0, false, "3"},         {-2.5, 0, true, "-3"},
-        {0.4, 0, false, "0"},          {-0.001, 2, false, "0.00"},   {0.0, 3, true, "0"},
-        {1.2, 3, true, "1.2"},         {5.0, 3, true, "5"},          {999.9999, 3, true, "1000"},
-        {999.9995, 3, false, "1000.000"}, {123.456, 3, true, "123.456"}, {0.1 + 0.2, 3, true, "0.3"},
-        {0.0004, 3, true, "0"},        {0.0005, 3, true, "0.001"},  {1e-300, 2, false, "0.00"},
+        {1.5, 2, false, "1.50"},
+        {0.125, 2, false, "0.13"},
+        {-0.125, 2, false, "-0.13"},
+        {1.005, 2, false, "1.01"},
+        {2.5, 0, false, "3"},
+        {-2.5, 0, true, "-3"},
+        {0.4, 0, false, "0"},
+        {-0.001, 2, false, "0.00"},
+        {0.0, 3, true, "0"},
+        {1.2, 3, true, "1.2"},
+        {5.0, 3, true, "5"},
+        {999.9999, 3, true, "1000"},
+        {999.9995, 3, false, "1000.000"},
+        {123.456, 3, true, "123.456"},
+        {0.1 + 0.2, 3, true, "0.3"},
+        {0.0004, 3, true, "0"},
+        {0.0005, 3, true, "0.001"},
+        {1e-300, 2, false, "0.00"},
         {1e20, 2, false, "100000000000000000000.00"},
         {123456789012345678.0, 0, true, "123456789012346000"},  // 15 significant digits
-        {2.5, -1, false, "3"},  // no places below zero
+        {2.5, -1, false, "3"},                                  // no places below zero
         {std::nan(""), 2, false, "NaN"},
     };
     for (const auto& c : cases)

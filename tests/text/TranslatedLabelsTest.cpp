@@ -96,8 +96,8 @@ TEST_F(TranslatedLabelsTest, BoldOnlyWhereTheLanguageHasIt) {
         const char* language;
         bool bold;
     };
-    const Case cases[] = {{"Japanese", false}, {"English", true},  {"Chinese", false}, {"Arabic", true},
-                          {"Korean", false},   {"", true},         {"japanese", true}, {"Klingon", true}};
+    const Case cases[] = {{"Japanese", false}, {"English", true}, {"Chinese", false}, {"Arabic", true},
+                          {"Korean", false},   {"", true},        {"japanese", true}, {"Klingon", true}};
     for (const auto& c : cases) {
         Switch(c.language);
         EXPECT_EQ(TextTranslator::LanguageCanBold(), c.bold) << c.language;

@@ -19,9 +19,8 @@
 using namespace engine;
 
 namespace {
-const char* const LANGUAGES[] = {"English",    "Chinese",   "Spanish", "Russian", "Polish",
-                                 "French",     "Japanese",  "Portuguese", "Ukrainian", "Korean",
-                                 "German",     "Vietnamese", "Arabic", "Hindi"};
+const char* const LANGUAGES[] = {"English",    "Chinese",   "Spanish", "Russian", "Polish",     "French", "Japanese",
+                                 "Portuguese", "Ukrainian", "Korean",  "German",  "Vietnamese", "Arabic", "Hindi"};
 const char* const CODES[] = {"EN", "CN", "ES", "RU", "PL", "FR", "JP", "PU", "UA", "KO", "DE", "VN", "AB", "HI"};
 
 std::string Quoted(const std::vector<std::string>& cells, const char* lineEnd = "\n") {
@@ -63,9 +62,8 @@ struct TranslatorTest : ::testing::Test {
 }  // namespace
 
 TEST_F(TranslatorTest, CellsAreTrimmedAndTheFirstRowOfAKeyWins) {
-    UseTable(Header() +
-             FullRow("Full") +
-             "\"Hello\",\"Hello!\",\"你好\",\"Hola\"\n"              // ends after Spanish
+    UseTable(Header() + FullRow("Full") +
+             "\"Hello\",\"Hello!\",\"你好\",\"Hola\"\n"  // ends after Spanish
              "\"Empty\",\"Empty\",\"\",\"Vacío\"\n"
              "\"Dup\",\"First\",\"第一\",\"Primero\"\n"
              "\"Dup\",\"Second\",\"第二\",\"Segundo\"\n"
@@ -85,11 +83,11 @@ TEST_F(TranslatorTest, CellsAreTrimmedAndTheFirstRowOfAKeyWins) {
         {"Klingon", "Hello", "Hello!"},
         {"Chinese", "Hello", "你好"},
         {"Spanish", "Hello", "Hola"},
-        {"French", "Hello", "Hello"},     // the row has no French cell
+        {"French", "Hello", "Hello"},  // the row has no French cell
         {"Hindi", "Full", "Full-HI"},
         {"Arabic", "Full", "Full-AB"},
         {"Portuguese", "Full", "Full-PU"},
-        {"Chinese", "Empty", "Empty"},    // empty cell: the key
+        {"Chinese", "Empty", "Empty"},  // empty cell: the key
         {"Spanish", "Empty", "Vacío"},
         {"English", "Dup", "First"},
         {"Chinese", "Dup", "第一"},
@@ -99,7 +97,7 @@ TEST_F(TranslatorTest, CellsAreTrimmedAndTheFirstRowOfAKeyWins) {
         {"English", "Spaces", "lead"},
         {"Chinese", "Spaces", "trail  "},
         {"Spanish", "Spaces", "say \"\"hi\"\" now"},
-        {"English", "Gap", "Gap\" "},      // a space after the closing quote keeps both
+        {"English", "Gap", "Gap\" "},  // a space after the closing quote keeps both
         {"Spanish", "Missing", "Missing"},
     };
     for (const auto& c : cases) EXPECT_EQ(In(c.language, c.key), c.expect) << c.language << " / " << c.key;
@@ -221,9 +219,21 @@ TEST(CSVLoaderTest, RowsSplitLikeTheQuoteCountingPattern) {
     };
 
     const std::vector<std::string> rows = {
-        "", ",", ",,", "a", "a,b,c", "a,,b,", "\"a,b\",c", "\"a\",\"b,c\",\"d\"",
-        "\"x \"\"y, z\"\" w\",v", "\"odd,a,b", "a,\"odd,b", "\"\",\"\"", "\"Gap\" ,\"x\"",
-        "\"a\",\"b\"\r", "\"升级,中\",\"ترقية\"",
+        "",
+        ",",
+        ",,",
+        "a",
+        "a,b,c",
+        "a,,b,",
+        "\"a,b\",c",
+        "\"a\",\"b,c\",\"d\"",
+        "\"x \"\"y, z\"\" w\",v",
+        "\"odd,a,b",
+        "a,\"odd,b",
+        "\"\",\"\"",
+        "\"Gap\" ,\"x\"",
+        "\"a\",\"b\"\r",
+        "\"升级,中\",\"ترقية\"",
     };
     for (const auto& row : rows) EXPECT_EQ(split(row), regexSplit(row)) << row;
     EXPECT_EQ(split(""), std::vector<std::string>{""});

@@ -41,7 +41,9 @@ protected:
         engine::GameObject* layer = ui->cashShowerParent.Get();
         return layer->childCount() ? layer->GetChild(layer->childCount() - 1) : nullptr;
     }
-    static std::string PopupText(engine::GameObject* popup) { return popup->GetComponent<ExtraMoney>()->moneyText->text; }
+    static std::string PopupText(engine::GameObject* popup) {
+        return popup->GetComponent<ExtraMoney>()->moneyText->text;
+    }
 };
 
 TEST_F(BonusLightTest, LightsComeEveryTwentyToSeventySecondsNearAnAnchor) {
@@ -152,7 +154,8 @@ TEST_F(BonusLightTest, AGoldRewardPaysOneToNineGoldInMemoryOnce) {
 }
 
 TEST_F(BonusLightTest, ACashRewardPaysThirtyToSeventySecondsOfIncomePlusAHundred) {
-    rig->SetGPULevels(std::make_shared<std::vector<int>>(std::vector<int>{1, 0, 0, 0, 0, 0}));  // one card earning 3 a second
+    rig->SetGPULevels(
+        std::make_shared<std::vector<int>>(std::vector<int>{1, 0, 0, 0, 0, 0}));  // one card earning 3 a second
     host.Step(0.05f);
     RunToLight();
     const glm::vec2 at = ScreenOf(OnlyLight()->transform().position());

@@ -20,9 +20,9 @@ TEST(HapticPhoneFeedbackTest, ModeChoosesTheStrengthAndEverythingUnknownIsHeavy)
     Haptics::Install([&](HapticStrength s) { played.push_back(s); });
     for (const int mode : {0, 1, 2, -1, 7}) HapticPhoneFeedback::NudgePhone(mode);
     Haptics::Install(nullptr);
-    EXPECT_EQ(played, (std::vector<HapticStrength>{HapticStrength::Light, HapticStrength::Medium,
-                                                   HapticStrength::Heavy, HapticStrength::Heavy,
-                                                   HapticStrength::Heavy}));
+    EXPECT_EQ(played,
+              (std::vector<HapticStrength>{HapticStrength::Light, HapticStrength::Medium, HapticStrength::Heavy,
+                                           HapticStrength::Heavy, HapticStrength::Heavy}));
 }
 
 struct FanScriptTest : ::testing::Test {

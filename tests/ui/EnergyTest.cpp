@@ -84,7 +84,8 @@ TEST_F(EnergyTest, HidingTheButtonEndsTheHold) {
     Press();
     host.Step(0.12f, 3);
     ASSERT_TRUE(ui->energyButton->buttonDown);
-    const engine::Rect tab = engine::RectTransform::Of(engine::World::Get().Find("Canvas/BottomBar/Crafting"))->GetScreenRect();
+    const engine::Rect tab =
+        engine::RectTransform::Of(engine::World::Get().Find("Canvas/BottomBar/Crafting"))->GetScreenRect();
     host.PointerDown(1, tab.x + tab.width * 0.5f, tab.y + tab.height * 0.5f);
     host.Step();
     host.PointerUp(1, tab.x + tab.width * 0.5f, tab.y + tab.height * 0.5f);

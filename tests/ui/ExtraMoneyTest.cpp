@@ -85,8 +85,8 @@ TEST_F(NarrowScreenPopupTest, APopupRaisedAtAnEdgeStaysWholeOnScreenUntilItGoes)
     const glm::vec2 taps[] = {{2, 2}, {358, 2}, {2, 778}, {358, 778}, {180, 779}, {1, 390}};
     for (bool prolonged : {false, true})
         for (glm::vec2 at : taps) {
-            ExtraMoney* extra =
-                UIManager::RaiseAmountPopup(ui->cashShowerPrefab, ui->cashShowerParent.Get(), at, "123.456", prolonged);
+            ExtraMoney* extra = UIManager::RaiseAmountPopup(ui->cashShowerPrefab, ui->cashShowerParent.Get(), at,
+                                                            "123.456", prolonged);
             ASSERT_NE(extra, nullptr);
             engine::Ref<engine::GameObject> popup(extra->gameObject());
             for (int frame = 0; popup && frame < 200; ++frame) {

@@ -20,8 +20,8 @@ inline engine::GameObject* Canvas() {
 }
 
 // An element with a hit-testable image whose bottom-left corner is at (x, y) in pixels.
-inline engine::GameObject* Element(const std::string& name, engine::GameObject* parent, float x, float y,
-                                   float w, float h) {
+inline engine::GameObject* Element(const std::string& name, engine::GameObject* parent, float x, float y, float w,
+                                   float h) {
     auto* o = engine::GameObject::Create(name, parent);
     auto* rt = o->AddComponent<engine::RectTransform>();
     rt->anchorMin = rt->anchorMax = rt->pivot = {0.0f, 0.0f};

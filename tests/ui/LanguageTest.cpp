@@ -25,7 +25,7 @@ using key_table::Label;
 namespace {
 void UseTable() {
     Resources::SetOverride("Translations", key_table::Table({"Play", "Quit", "TIER", "UPGRADE", "LOCKED", "Money",
-                                                              "Power", "Gold", "Late"}));
+                                                             "Power", "Gold", "Late"}));
     Translator::Init();
     TextTranslator::allTexts.clear();
 }
@@ -74,21 +74,32 @@ TEST(FirstRunLanguage, TheDeviceLanguageChoosesOnceAndAStoredChoiceStays) {
         const char* expect;
     };
     const Case cases[] = {
-        {L::English, "", "English"},       {L::Chinese, "", "Chinese"},
-        {L::ChineseSimplified, "", "Chinese"}, {L::ChineseTraditional, "", "Chinese"},
-        {L::Spanish, "", "Spanish"},       {L::French, "", "French"},
-        {L::Japanese, "", "Japanese"},     {L::Korean, "", "Korean"},
+        {L::English, "", "English"},
+        {L::Chinese, "", "Chinese"},
+        {L::ChineseSimplified, "", "Chinese"},
+        {L::ChineseTraditional, "", "Chinese"},
+        {L::Spanish, "", "Spanish"},
+        {L::French, "", "French"},
+        {L::Japanese, "", "Japanese"},
+        {L::Korean, "", "Korean"},
         // The other languages of the table start in their own language too.
-        {L::Russian, "", "Russian"},       {L::Polish, "", "Polish"},
-        {L::Ukrainian, "", "Ukrainian"},   {L::German, "", "German"},
-        {L::Portuguese, "", "Portuguese"}, {L::Arabic, "", "Arabic"},
-        {L::Vietnamese, "", "Vietnamese"}, {L::Hindi, "", "Hindi"},
+        {L::Russian, "", "Russian"},
+        {L::Polish, "", "Polish"},
+        {L::Ukrainian, "", "Ukrainian"},
+        {L::German, "", "German"},
+        {L::Portuguese, "", "Portuguese"},
+        {L::Arabic, "", "Arabic"},
+        {L::Vietnamese, "", "Vietnamese"},
+        {L::Hindi, "", "Hindi"},
         // Outside the table: English.
-        {L::Italian, "", "English"},       {L::Dutch, "", "English"},
-        {L::Turkish, "", "English"},       {L::Other, "", "English"},
+        {L::Italian, "", "English"},
+        {L::Dutch, "", "English"},
+        {L::Turkish, "", "English"},
+        {L::Other, "", "English"},
         {L::Unknown, "", "English"},
         // A choice made before is kept, whatever it names.
-        {L::French, "Korean", "Korean"},   {L::Japanese, "English", "English"},
+        {L::French, "Korean", "Korean"},
+        {L::Japanese, "English", "English"},
         {L::German, "Klingon", "Klingon"},
     };
     for (const auto& c : cases) {

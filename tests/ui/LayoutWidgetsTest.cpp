@@ -17,8 +17,8 @@ TEST(TopSafeAreaTest, TopEdgeComesDownByAShareOfTheNotchBand) {
         float top, bottom, rate;
         float offsetTop;
     };
-    for (const Case c : {Case{0, 0, 0.25f, 0}, Case{100, 0, 0.25f, -25}, Case{132, 60, 0.25f, -33},
-                         Case{100, 0, 0.5f, -50}}) {
+    for (const Case c :
+         {Case{0, 0, 0.25f, 0}, Case{100, 0, 0.25f, -25}, Case{132, 60, 0.25f, -33}, Case{100, 0, 0.5f, -50}}) {
         HeadlessHost host;
         Screen::SetInsets(c.top, c.bottom);
         RectTransform* rt = nullptr;

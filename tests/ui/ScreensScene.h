@@ -60,7 +60,8 @@ protected:
             auto* tutorial = managers->AddComponent<Babysitter>();
             poses = managers->AddComponent<CameraPanning>();
             rig->equipmentCatalog = catalogue;
-            for (int i = 0; i < 5; ++i) crafter->premiumCraftingAnchors.push_back(GameObject::Create("Station", managers));
+            for (int i = 0; i < 5; ++i)
+                crafter->premiumCraftingAnchors.push_back(GameObject::Create("Station", managers));
             for (int i = 0; i < 8; ++i) tutorial->tutorialIndicators.push_back(GameObject::Create("Hint", managers));
             cameraAnchor = GameObject::Create("CameraAnchor");
             ui->cameraAnchor = cameraAnchor;

@@ -12,9 +12,9 @@ protected:
     // Research, GPU, PowerSupply and Cooling sub-tabs: 1 shown, 0 hidden.
     std::string Panels() const {
         std::string out;
-        for (auto* o : {&ui->loadingScreen, &ui->craftingButtons, &ui->upgradeTabParent, &ui->shopParent,
-                        &ui->normalShopTab, &ui->prestigeTab, &ui->researchTab, &ui->gpuTab, &ui->powerSupplyTab,
-                        &ui->coolingTab})
+        for (auto* o :
+             {&ui->loadingScreen, &ui->craftingButtons, &ui->upgradeTabParent, &ui->shopParent, &ui->normalShopTab,
+              &ui->prestigeTab, &ui->researchTab, &ui->gpuTab, &ui->powerSupplyTab, &ui->coolingTab})
             out += Shown(*o) ? '1' : '0';
         return out;
     }

@@ -24,8 +24,8 @@ TEST(SoundsTest, EveryGameSoundExistsUnclippedAndEffectsStartAndEndInSilence) {
         const char* name;
         float maxSeconds;
     };
-    for (const Case c : {Case{"click", 0.1f}, Case{"crafting", 1.0f}, Case{"harvest", 1.0f},
-                         Case{"upgrade", 1.0f}, Case{"energy", 1.0f}}) {
+    for (const Case c : {Case{"click", 0.1f}, Case{"crafting", 1.0f}, Case{"harvest", 1.0f}, Case{"upgrade", 1.0f},
+                         Case{"energy", 1.0f}}) {
         SCOPED_TRACE(c.name);
         const auto clip = Sounds::Get(c.name);
         ASSERT_NE(clip, nullptr);
@@ -50,8 +50,7 @@ TEST(SoundsTest, AmbienceIsQuietAndLoopsWithoutAStep) {
     // The jump from the last sample back to the first is no bigger than the
     // largest step between neighbours inside the clip.
     int largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i)
-        largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
     EXPECT_GT(largestStep, 0);
 }

@@ -14,7 +14,8 @@ using namespace engine;
 
 namespace {
 
-const Color kSelected{1, 0.8f, 0, 1}, kNormal{0.3f, 0.3f, 0.3f, 1}, kIconOn{1, 1, 1, 1}, kIconOff{0.6f, 0.6f, 0.6f, 1};
+const Color kSelected{1, 0.8f, 0, 1}, kNormal{0.3f, 0.3f, 0.3f, 1}, kIconOn{1, 1, 1, 1},
+    kIconOff{0.6f, 0.6f, 0.6f, 1};
 
 struct TopButtonsLayoutTest : ::testing::Test {
     HeadlessHost host;
@@ -47,9 +48,8 @@ struct TopButtonsLayoutTest : ::testing::Test {
 
 TEST_F(TopButtonsLayoutTest, EachDotFollowsTheScreenControllersFlagOfItsName) {
     const std::pair<bool*, Ref<GameObject>*> pairs[] = {
-        {&ui->upgradeGreen, &row->upgradeGreen}, {&ui->gpuGreen, &row->gpuGreen},
-        {&ui->powerGreen, &row->powerGreen},     {&ui->coolingGreen, &row->coolingGreen},
-        {&ui->powerRed, &row->powerRed},         {&ui->coolingRed, &row->coolingRed},
+        {&ui->upgradeGreen, &row->upgradeGreen}, {&ui->gpuGreen, &row->gpuGreen}, {&ui->powerGreen, &row->powerGreen},
+        {&ui->coolingGreen, &row->coolingGreen}, {&ui->powerRed, &row->powerRed}, {&ui->coolingRed, &row->coolingRed},
     };
     // Each row: the six flags in the order above.
     for (const std::string flags : {"000000", "101001", "010110", "111111", "000000"}) {

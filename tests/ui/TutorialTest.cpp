@@ -80,7 +80,8 @@ TEST_F(TutorialTest, AHintStepsAsideWhileAPanelIsOpenAndStaysOverTheOneItPointsI
     engine::GameObject* popup = engine::GameObject::Create("Popup");
     engine::GameObject* screen = engine::GameObject::Create("PurchaseScreen");
     engine::GameObject* closedTab = engine::GameObject::Create("ClosedTab");
-    engine::GameObject* inClosedTab = engine::GameObject::Create("InClosedTab", closedTab);  // shown, but not on screen
+    engine::GameObject* inClosedTab =
+        engine::GameObject::Create("InClosedTab", closedTab);  // shown, but not on screen
     closedTab->SetActive(false);
     for (engine::GameObject* o : {popup, screen, inClosedTab}) tutorial->coveringPanels.emplace_back(o);
     tutorial->hintPanels.resize(tutorial->tutorialIndicators.size());
@@ -92,12 +93,13 @@ TEST_F(TutorialTest, AHintStepsAsideWhileAPanelIsOpenAndStaysOverTheOneItPointsI
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {0, false, false, {0}}, {0, true, false, {}},  {0, false, true, {}},
-        {2, false, true, {2}},  {2, true, true, {}},   {2, false, false, {2}},
+        {0, false, false, {0}}, {0, true, false, {}},   {0, false, true, {}},
+        {2, false, true, {2}},  {2, true, true, {}},    {2, false, false, {2}},
         {7, true, false, {}},   {7, false, false, {7}},  // back once the popup closes
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.step << " popup " << c.popupOpen << " screen " << c.screenOpen);
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " popup " << c.popupOpen << " screen "
+                                        << c.screenOpen);
         PersistentDict::SetInt("tutorial_step", c.step, false);
         popup->SetActive(c.popupOpen);
         screen->SetActive(c.screenOpen);

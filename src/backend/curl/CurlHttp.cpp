@@ -28,9 +28,7 @@ std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* us
     return n;
 }
 
-std::string TooLargeMessage(std::size_t cap) {
-    return "the reply is larger than " + std::to_string(cap) + " bytes";
-}
+std::string TooLargeMessage(std::size_t cap) { return "the reply is larger than " + std::to_string(cap) + " bytes"; }
 
 // Called by curl during the transfer; a nonzero answer aborts it.
 int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {

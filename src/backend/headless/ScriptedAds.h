@@ -48,17 +48,17 @@ public:
     void FinishShows();
 
     // --- the script ---
-    bool holdInitialize = false;  // wait for CompleteInitialize
-    bool holdLoads = false;       // wait for CompleteLoads
-    bool rewardOnShow = true;     // false: the player closes every ad before its reward
-    bool holdShows = false;       // ads stay on screen until FinishShows
+    bool holdInitialize = false;              // wait for CompleteInitialize
+    bool holdLoads = false;                   // wait for CompleteLoads
+    bool rewardOnShow = true;                 // false: the player closes every ad before its reward
+    bool holdShows = false;                   // ads stay on screen until FinishShows
     std::map<std::string, UnitScript> units;  // a unit not listed loads fine
 
     // --- what happened ---
     int initializeCalls = 0;
     std::string appId;
-    std::vector<std::string> loads;  // unit of every load, in order
-    std::vector<std::string> shown;  // unit of every ad shown, in order
+    std::vector<std::string> loads;        // unit of every load, in order
+    std::vector<std::string> shown;        // unit of every ad shown, in order
     std::vector<std::shared_ptr<Ad>> ads;  // every ad handed out
     std::shared_ptr<Ad> LastAd(const std::string& unit) const;
 

@@ -18,19 +18,19 @@ void main() {
 )";
 
 // Shared by both programs: depth to distance and distance to blur radius.
-#define QH_COC_FUNCTIONS                                                              \
-    "uniform sampler2D uDepth;\n"                                                     \
-    "uniform float uNear, uFar;\n"                                                    \
-    "uniform float uFocal, uAperture, uFocus, uScreenHeight, uMaxRadius;\n"           \
-    "float distanceAt(vec2 uv) {\n"                                                   \
-    "    float z = texture(uDepth, uv).r * 2.0 - 1.0;\n"                              \
-    "    return 2.0 * uNear * uFar / (uFar + uNear - z * (uFar - uNear));\n"          \
-    "}\n"                                                                             \
-    "float blurRadius(float d) {\n"                                                   \
-    "    float f = uFocal, s = uFocus * 1000.0, dm = d * 1000.0;\n"                   \
-    "    if (f <= 0.0 || uAperture <= 0.0 || s <= f || dm <= 0.0) return 0.0;\n"      \
-    "    float coc = f * f / (uAperture * (s - f)) * abs(dm - s) / dm;\n"              \
-    "    return min(coc * 0.5 / 24.0 * uScreenHeight, uMaxRadius);\n"                  \
+#define QH_COC_FUNCTIONS                                                         \
+    "uniform sampler2D uDepth;\n"                                                \
+    "uniform float uNear, uFar;\n"                                               \
+    "uniform float uFocal, uAperture, uFocus, uScreenHeight, uMaxRadius;\n"      \
+    "float distanceAt(vec2 uv) {\n"                                              \
+    "    float z = texture(uDepth, uv).r * 2.0 - 1.0;\n"                         \
+    "    return 2.0 * uNear * uFar / (uFar + uNear - z * (uFar - uNear));\n"     \
+    "}\n"                                                                        \
+    "float blurRadius(float d) {\n"                                              \
+    "    float f = uFocal, s = uFocus * 1000.0, dm = d * 1000.0;\n"              \
+    "    if (f <= 0.0 || uAperture <= 0.0 || s <= f || dm <= 0.0) return 0.0;\n" \
+    "    float coc = f * f / (uAperture * (s - f)) * abs(dm - s) / dm;\n"        \
+    "    return min(coc * 0.5 / 24.0 * uScreenHeight, uMaxRadius);\n"            \
     "}\n"
 
 const char* kBlurFragment = QH_COC_FUNCTIONS R"(

@@ -77,8 +77,11 @@ FontLibrary::FontLibrary() {
         return c;
     };
     defaultChain_ = chain(0);
-    chains_ = {{"Chinese", chain(3)}, {"Japanese", chain(4)}, {"Korean", chain(5)},
-               {"Arabic", chain(1)},  {"Hindi", chain(2)}};
+    chains_ = {{"Chinese", chain(3)},
+               {"Japanese", chain(4)},
+               {"Korean", chain(5)},
+               {"Arabic", chain(1)},
+               {"Hindi", chain(2)}};
 }
 
 FontLibrary::~FontLibrary() {
@@ -178,8 +181,7 @@ int FontLibrary::FaceFor(char32_t c, const std::string& language, int previousFa
     const bool neutral = script == unicode::Script::Common || script == unicode::Script::Inherited;
     // Marks, joiners, spaces and punctuation stay in the run they belong to,
     // so a fallback never splits a cluster or a word's spaces from it.
-    if (previousFace >= 0 && (unicode::IsControl(c) || (neutral && Provides(previousFace, c))))
-        return previousFace;
+    if (previousFace >= 0 && (unicode::IsControl(c) || (neutral && Provides(previousFace, c)))) return previousFace;
     for (int f : chain)
         if (Provides(f, c)) return f;
     return previousFace >= 0 ? previousFace : chain.front();

@@ -26,9 +26,7 @@ GlRenderer::GlRenderer(FontLibrary& fonts)
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init(std::string& error) {
-    return room_.Init(error) && dof_.Init(error) && gui_.Init(error);
-}
+bool GlRenderer::Init(std::string& error) { return room_.Init(error) && dof_.Init(error) && gui_.Init(error); }
 
 void GlRenderer::DrawFrame(int width, int height) { DrawFrame(Viewport{0, 0, width, height}); }
 

@@ -105,8 +105,7 @@ void GuiPass::Quad(float x0, float y0, float x1, float y1, float u0, float v0, f
 }
 
 void GuiPass::Triangle(const float (*p)[2], const float (*uv)[2], const Color& c) {
-    for (int i = 0; i < 3; ++i)
-        vertices_.push_back({p[i][0], p[i][1], uv[i][0], uv[i][1], c.r, c.g, c.b, c.a, 0.0f});
+    for (int i = 0; i < 3; ++i) vertices_.push_back({p[i][0], p[i][1], uv[i][0], uv[i][1], c.r, c.g, c.b, c.a, 0.0f});
     batches_.back().count += 3;
 }
 
@@ -151,8 +150,7 @@ void GuiPass::AddImage(const Image& image, const CanvasItem& item) {
     if (image.fillMethod == Image::FillMethod::Horizontal) {
         if (image.fillOrigin == static_cast<int>(Image::OriginHorizontal::Right))
             Quad(r.xMax() - r.width * f, r.y, r.xMax(), r.yMax(), 1.0f - f, 0, 1, 1, c, false);
-        else
-            Quad(r.x, r.y, r.x + r.width * f, r.yMax(), 0, 0, f, 1, c, false);
+        else Quad(r.x, r.y, r.x + r.width * f, r.yMax(), 0, 0, f, 1, c, false);
         return;
     }
     if (f >= 1.0f) {
@@ -199,10 +197,8 @@ TextRequest GuiPass::RequestFor(const Text& text, const CanvasItem& item, const 
     const Color base(drawn.r, drawn.g, drawn.b, 1.0f);
     const bool bold = text.fontStyle == FontStyle::Bold || text.fontStyle == FontStyle::BoldAndItalic;
     const bool italic = text.fontStyle == FontStyle::Italic || text.fontStyle == FontStyle::BoldAndItalic;
-    if (text.supportRichText)
-        q.runs = Text::ParseRichText(text.text, base, bold, italic);
-    else if (!text.text.empty())
-        q.runs = {TextRun{text.text, base, bold, italic}};
+    if (text.supportRichText) q.runs = Text::ParseRichText(text.text, base, bold, italic);
+    else if (!text.text.empty()) q.runs = {TextRun{text.text, base, bold, italic}};
     q.language = text.language.empty() ? uiLanguage : text.language;
     const float scale = item.scale.y;
     const Rect& r = item.rect;
@@ -219,7 +215,9 @@ TextRequest GuiPass::RequestFor(const Text& text, const CanvasItem& item, const 
         q.fitHeight = std::max(1, static_cast<int>(std::lround(r.height)));
     }
     const int column = static_cast<int>(text.alignment) % 3;
-    q.align = column == 0 ? TextRequest::Align::Left : column == 1 ? TextRequest::Align::Center : TextRequest::Align::Right;
+    q.align = column == 0   ? TextRequest::Align::Left
+              : column == 1 ? TextRequest::Align::Center
+                            : TextRequest::Align::Right;
     q.lineSpacing = text.lineSpacing;
     return q;
 }
@@ -235,8 +233,10 @@ void GuiPass::LabelKey(const Text& text, const CanvasItem& item, const std::stri
     p.g = c.g;
     p.b = c.b;
     p.scale = item.scale.y;
-    p.width = text.horizontalOverflow == HorizontalWrapMode::Wrap || text.resizeTextForBestFit ? item.rect.width : 0.0f;
-    p.height = text.verticalOverflow == VerticalWrapMode::Truncate || text.resizeTextForBestFit ? item.rect.height : 0.0f;
+    p.width = text.horizontalOverflow == HorizontalWrapMode::Wrap || text.resizeTextForBestFit ? item.rect.width
+                                                                                               : 0.0f;
+    p.height = text.verticalOverflow == VerticalWrapMode::Truncate || text.resizeTextForBestFit ? item.rect.height
+                                                                                                : 0.0f;
     p.lineSpacing = text.lineSpacing;
     p.fontSize = text.fontSize;
     p.minSize = text.resizeTextForBestFit ? text.resizeTextMinSize : 0;
@@ -300,10 +300,8 @@ void GuiPass::Draw(const Viewport& viewport, long frame) {
             if (auto* field = selected->GetComponent<InputField>(); field && field->isFocused()) caretField_ = field;
     for (const CanvasItem& item : items_) {
         if (item.clip.width <= 0.0f || item.clip.height <= 0.0f) continue;
-        if (const auto* image = dynamic_cast<const Image*>(item.graphic))
-            AddImage(*image, item);
-        else if (const auto* text = dynamic_cast<const Text*>(item.graphic))
-            AddText(*text, item, uiLanguage, frame);
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) AddImage(*image, item);
+        else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) AddText(*text, item, uiLanguage, frame);
     }
     if (vertices_.empty()) return;
 
@@ -314,8 +312,7 @@ void GuiPass::Draw(const Viewport& viewport, long frame) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
     program_.Use();
-    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(viewport.width),
-                static_cast<float>(viewport.height));
+    glUniform2f(program_.Uniform("uScreen"), static_cast<float>(viewport.width), static_cast<float>(viewport.height));
     glUniform1i(program_.Uniform("uTex"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);

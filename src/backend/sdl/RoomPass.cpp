@@ -262,10 +262,12 @@ void RoomPass::Fill(Buffers& b, bool coloured, const std::vector<RoomVertex>& ve
         // Without colours in the vertices the two inputs come from constants.
         if (coloured)
             SetUpVertexArray(b.vao, b.vbo, b.ibo, sizeof(RoomVertex),
-                             {kGeometry[0], kGeometry[1], kGeometry[2], {kColor, 4, offsetof(RoomVertex, color)},
+                             {kGeometry[0],
+                              kGeometry[1],
+                              kGeometry[2],
+                              {kColor, 4, offsetof(RoomVertex, color)},
                               {kEmission, 3, offsetof(RoomVertex, emission)}});
-        else
-            SetUpVertexArray(b.vao, b.vbo, b.ibo, sizeof(RoomVertex), {kGeometry[0], kGeometry[1], kGeometry[2]});
+        else SetUpVertexArray(b.vao, b.vbo, b.ibo, sizeof(RoomVertex), {kGeometry[0], kGeometry[1], kGeometry[2]});
     }
     glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(RoomVertex)), vertices.data(),
@@ -304,7 +306,10 @@ void RoomPass::Build(Merged& merged, const std::vector<const Item*>& items, bool
             const glm::vec3 p = glm::vec3(it->model * glm::vec4(mesh.positions[i], 1.0f));
             const glm::vec3 n = normal * glm::vec3(r.normal[0], r.normal[1], r.normal[2]);
             const Color& e = m.emissionColor;
-            r = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {r.uv[0], r.uv[1]}, {m.color.r, m.color.g, m.color.b, m.color.a},
+            r = {{p.x, p.y, p.z},
+                 {n.x, n.y, n.z},
+                 {r.uv[0], r.uv[1]},
+                 {m.color.r, m.color.g, m.color.b, m.color.a},
                  {e.r, e.g, e.b}};
             v.push_back(r);
         }
@@ -388,10 +393,8 @@ void RoomPass::Gather(const Camera& camera) {
         s.model = it.model;
         s.seenFrame = frame_;
         const Material& m = it.renderer->material;
-        if (m.color.a < 1.0f)
-            blended_.push_back(&it);
-        else
-            groups[{m.texture.get(), it.lights, s.frames < kSettleFrames}].push_back(&it);
+        if (m.color.a < 1.0f) blended_.push_back(&it);
+        else groups[{m.texture.get(), it.lights, s.frames < kSettleFrames}].push_back(&it);
     }
     std::sort(blended_.begin(), blended_.end(), [](const Item* a, const Item* b) { return a->depth > b->depth; });
 
@@ -533,7 +536,8 @@ void RoomPass::DrawChanging(const Camera& camera, const glm::mat4& viewProj) {
     glBindVertexArray(0);
 }
 
-std::vector<float> RoomPass::StillKey(const Camera& camera, const glm::mat4& viewProj, const Viewport& viewport) const {
+std::vector<float> RoomPass::StillKey(const Camera& camera, const glm::mat4& viewProj,
+                                      const Viewport& viewport) const {
     std::vector<float> key(glm::value_ptr(viewProj), glm::value_ptr(viewProj) + 16);
     const glm::vec3 eye = camera.transform().position();
     const Color& c = camera.clearColor;
@@ -556,8 +560,8 @@ void RoomPass::Draw(const Camera& camera, const Viewport& viewport, Reuse reuse)
     const int w = viewport.width, h = viewport.height;
     glDisable(GL_SCISSOR_TEST);
 
-    const bool layered =
-        reuse == Reuse::StillLayer && stillTarget_.Ensure(w, h, true) && frameTarget_.Ensure(w, h, true);
+    const bool layered = reuse == Reuse::StillLayer && stillTarget_.Ensure(w, h, true) &&
+                         frameTarget_.Ensure(w, h, true);
     if (!layered) {
         // Straight into the destination.
         glViewport(viewport.x, viewport.y, w, h);

@@ -50,7 +50,8 @@ std::string PrefPath(const char* app) {
 // Texture2D keep the bottom row first, the capture and PNG the top row.
 void CopyRows(const std::uint8_t* first, std::size_t stride, std::size_t rowBytes, int rows, bool flip,
               std::uint8_t* to) {
-    for (int y = 0; y < rows; ++y) std::memcpy(to + y * rowBytes, first + (flip ? rows - 1 - y : y) * stride, rowBytes);
+    for (int y = 0; y < rows; ++y)
+        std::memcpy(to + y * rowBytes, first + (flip ? rows - 1 - y : y) * stride, rowBytes);
 }
 
 // The game's pictures (the S key screenshot) encoded with the window's image library.
@@ -347,8 +348,9 @@ bool SdlHost::Frame() {
 
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    float dt = options_.fixedDeltaTime > 0.0f ? options_.fixedDeltaTime
-                                               : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
+    float dt = options_.fixedDeltaTime > 0.0f
+                   ? options_.fixedDeltaTime
+                   : static_cast<float>(static_cast<double>(now - lastCounter_) / frequency);
     // The first frame, and the first after the background, take one frame's
     // time: the time before them is no frame's.
     if (resumed_ && options_.fixedDeltaTime <= 0.0f)
@@ -394,10 +396,8 @@ bool SdlHost::Frame() {
         for (;;) {
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent >= budget) break;
-            if (budget - spent > 0.002)
-                SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000.0));
-            else
-                std::this_thread::yield();
+            if (budget - spent > 0.002) SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000.0));
+            else std::this_thread::yield();
         }
     }
     return keepGoing();
@@ -424,8 +424,7 @@ int SdlHost::Run(World::Builder builder) {
     try {
         if (Open()) {
             Load(std::move(builder));
-            while (Frame()) {
-            }
+            while (Frame()) {}
             return 0;
         }
     } catch (const std::exception& e) {

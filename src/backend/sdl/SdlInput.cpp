@@ -10,8 +10,7 @@ namespace engine {
 namespace {
 KeyCode ToKeyCode(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9)
-        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
     switch (k) {
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_RETURN:
@@ -120,20 +119,13 @@ bool SdlInput::Handle(const SDL_Event& e) {
         case SDL_KEYUP: {
             const KeyCode k = ToKeyCode(e.key.keysym.sym);
             if (k == KeyCode::None) return true;
-            if (e.type == SDL_KEYDOWN)
-                Input::KeyDown(k, e.key.repeat != 0);
-            else
-                Input::KeyUp(k);
+            if (e.type == SDL_KEYDOWN) Input::KeyDown(k, e.key.repeat != 0);
+            else Input::KeyUp(k);
             return true;
         }
-        case SDL_TEXTINPUT:
-            Input::TextInput(e.text.text);
-            return true;
-        case SDL_TEXTEDITING:
-            Input::Composition(e.edit.text, e.edit.start);
-            return true;
-        default:
-            return false;
+        case SDL_TEXTINPUT: Input::TextInput(e.text.text); return true;
+        case SDL_TEXTEDITING: Input::Composition(e.edit.text, e.edit.start); return true;
+        default: return false;
     }
 }
 
@@ -141,10 +133,8 @@ void SdlInput::SyncTextInput() {
     const bool want = Input::textInputRequested;
     if (want != textInputOn_) {
         textInputOn_ = want;
-        if (want)
-            SDL_StartTextInput();
-        else
-            SDL_StopTextInput();
+        if (want) SDL_StartTextInput();
+        else SDL_StopTextInput();
     }
     if (want && std::memcmp(textRect_, Input::textInputRect, sizeof textRect_) != 0) {
         std::memcpy(textRect_, Input::textInputRect, sizeof textRect_);

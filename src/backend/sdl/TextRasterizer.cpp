@@ -134,10 +134,8 @@ void SplitRuns(Paragraph& p) {
     for (int i = 0; i < p.size(); ++i) {
         const bool same = i > 0 && p.faces[i] == p.faces[i - 1] && p.levels[i] == p.levels[i - 1] &&
                           p.scripts[i] == p.scripts[i - 1] && p.styles[i] == p.styles[i - 1];
-        if (same)
-            p.runs.back().end = i + 1;
-        else
-            p.runs.push_back({i, i + 1});
+        if (same) p.runs.back().end = i + 1;
+        else p.runs.push_back({i, i + 1});
     }
 }
 
@@ -184,7 +182,8 @@ private:
 // Line ranges by greedy filling: each line ends at the last break that still
 // fits, a word boundary if the line has one. A word wider than the whole line
 // is cut between clusters. `splitWord` is set when any line ends inside a word.
-std::vector<std::pair<int, int>> BreakLines(const Paragraph& p, const Shaper& shaper, int wrapWidth, bool& splitWord) {
+std::vector<std::pair<int, int>> BreakLines(const Paragraph& p, const Shaper& shaper, int wrapWidth,
+                                            bool& splitWord) {
     const int n = p.size();
     if (wrapWidth <= 0) return {{0, n}};
     const std::vector<unicode::LineStart> starts = unicode::LineStarts(p.text, p.language);
@@ -342,10 +341,8 @@ int TextRasterizer::FitSize(const TextRequest& req) {
         int lo = low, hi = high;
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            if (fits(mid, wholeWords))
-                lo = mid;
-            else
-                hi = mid - 1;
+            if (fits(mid, wholeWords)) lo = mid;
+            else hi = mid - 1;
         }
         return lo;
     }
@@ -414,8 +411,8 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
         for (int sy = 0; sy < pl.surface->h; ++sy) {
             const int dy = pl.y - top + sy;
             if (dy < 0 || dy >= height) continue;
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pl.surface->pixels) +
-                                                                     sy * pl.surface->pitch);
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(pl.surface->pixels) + sy * pl.surface->pitch);
             std::uint32_t* dst = pixels.data() + static_cast<std::size_t>(dy) * width;
             bool any = false;
             for (int sx = 0; sx < pl.surface->w; ++sx) {
@@ -429,7 +426,8 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
                 const std::uint32_t g = (cg * a + 127) / 255 + (((d >> 8) & 0xFF) * inv + 127) / 255;
                 const std::uint32_t b = (cb * a + 127) / 255 + (((d >> 16) & 0xFF) * inv + 127) / 255;
                 const std::uint32_t al = a + ((d >> 24) * inv + 127) / 255;
-                dst[dx] = std::min(r, 255u) | std::min(g, 255u) << 8 | std::min(b, 255u) << 16 | std::min(al, 255u) << 24;
+                dst[dx] = std::min(r, 255u) | std::min(g, 255u) << 8 | std::min(b, 255u) << 16 |
+                          std::min(al, 255u) << 24;
             }
             if (any) {
                 inkTop = std::min(inkTop, dy);
@@ -469,7 +467,8 @@ TextRasterizer::Caret TextRasterizer::CaretAt(const TextRequest& req, int index)
     if (index > logicalEnd) {
         // Past the drawn pieces: spaces typed at the end of the line.
         const int n = std::max(0, std::min(index, line.end) - logicalEnd);
-        const int spaces = Advance(fonts_.Font(0, size, false), std::string(static_cast<std::size_t>(n), ' '), false, "Zyyy");
+        const int spaces =
+            Advance(fonts_.Font(0, size, false), std::string(static_cast<std::size_t>(n), ' '), false, "Zyyy");
         x = line.rtl ? -spaces : line.width + spaces;
     } else {
         for (const auto& p : line.pieces) {

@@ -133,7 +133,8 @@ const TextTextures::Entry* TextTextures::Get(const std::string& key, const TextR
         if (packed) {
             std::vector<std::uint32_t> bordered(static_cast<std::size_t>(w) * h, 0u);
             for (int y = 0; y < bitmap.height; ++y)
-                std::memcpy(&bordered[static_cast<std::size_t>(y + 1) * w + 1], &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width],
+                std::memcpy(&bordered[static_cast<std::size_t>(y + 1) * w + 1],
+                            &bitmap.pixels[static_cast<std::size_t>(y) * bitmap.width],
                             static_cast<std::size_t>(bitmap.width) * 4);
             const Page& p = pages_[static_cast<std::size_t>(e.page)];
             e.id = p.id;

@@ -18,12 +18,12 @@ namespace engine {
 class TextTextures {
 public:
     struct Entry {
-        unsigned id = 0;                    // the page's (or its own) texture; 0: nothing to draw
+        unsigned id = 0;                       // the page's (or its own) texture; 0: nothing to draw
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the bitmap in the texture; v0 is its top row
-        int width = 0, height = 0;          // bitmap pixels
+        int width = 0, height = 0;             // bitmap pixels
         int boxTop = 0, boxWidth = 0, boxHeight = 0;
         long lastUsed = 0;
-        int page = -1;  // -1: its own texture
+        int page = -1;                   // -1: its own texture
         int x = 0, y = 0, w = 0, h = 0;  // the space taken in the page, border included
     };
 

@@ -11,17 +11,20 @@ namespace {
 bool In(char32_t c, char32_t lo, char32_t hi) { return c >= lo && c <= hi; }
 
 bool IsCjk(char32_t c) {
-    return In(c, 0x2E80, 0x2FDF) || In(c, 0x3000, 0x303F) || In(c, 0x3040, 0x30FF) ||
-           In(c, 0x31F0, 0x31FF) || In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) ||
-           In(c, 0xF900, 0xFAFF) || In(c, 0xFF00, 0xFFEF) || In(c, 0x20000, 0x2FFFF);
+    return In(c, 0x2E80, 0x2FDF) || In(c, 0x3000, 0x303F) || In(c, 0x3040, 0x30FF) || In(c, 0x31F0, 0x31FF) ||
+           In(c, 0x3400, 0x4DBF) || In(c, 0x4E00, 0x9FFF) || In(c, 0xF900, 0xFAFF) || In(c, 0xFF00, 0xFFEF) ||
+           In(c, 0x20000, 0x2FFFF);
 }
 
 // The breaking rules' tailorings go by ISO 639 code.
 const char* LanguageCode(const std::string& language) {
-    static constexpr std::pair<std::string_view, const char*> codes[] = {
-        {"English", "en"}, {"Chinese", "zh"},   {"Spanish", "es"},   {"French", "fr"},    {"Japanese", "ja"},
-        {"Korean", "ko"},  {"Russian", "ru"},   {"Polish", "pl"},    {"Ukrainian", "uk"}, {"German", "de"},
-        {"Portuguese", "pt"}, {"Arabic", "ar"}, {"Vietnamese", "vi"}, {"Hindi", "hi"}};
+    static constexpr std::pair<std::string_view, const char*> codes[] = {{"English", "en"},    {"Chinese", "zh"},
+                                                                         {"Spanish", "es"},    {"French", "fr"},
+                                                                         {"Japanese", "ja"},   {"Korean", "ko"},
+                                                                         {"Russian", "ru"},    {"Polish", "pl"},
+                                                                         {"Ukrainian", "uk"},  {"German", "de"},
+                                                                         {"Portuguese", "pt"}, {"Arabic", "ar"},
+                                                                         {"Vietnamese", "vi"}, {"Hindi", "hi"}};
     for (const auto& [name, code] : codes)
         if (name == language) return code;
     return "en";
@@ -30,25 +33,22 @@ const char* LanguageCode(const std::string& language) {
 
 Script ScriptOf(char32_t c) {
     if (In(c, 0x0300, 0x036F) || In(c, 0x0483, 0x0489) || In(c, 0x064B, 0x065F) || c == 0x0670 ||
-        In(c, 0x1AB0, 0x1AFF) || In(c, 0x1DC0, 0x1DFF) || In(c, 0x200C, 0x200D) ||
-        In(c, 0x20D0, 0x20FF) || In(c, 0xFE00, 0xFE0F) || In(c, 0xFE20, 0xFE2F))
+        In(c, 0x1AB0, 0x1AFF) || In(c, 0x1DC0, 0x1DFF) || In(c, 0x200C, 0x200D) || In(c, 0x20D0, 0x20FF) ||
+        In(c, 0xFE00, 0xFE0F) || In(c, 0xFE20, 0xFE2F))
         return Script::Inherited;
     if (In(c, 'A', 'Z') || In(c, 'a', 'z') || (In(c, 0x00C0, 0x024F) && c != 0xD7 && c != 0xF7) ||
-        In(c, 0x0250, 0x02AF) || In(c, 0x1E00, 0x1EFF) || In(c, 0x2C60, 0x2C7F) ||
-        In(c, 0xA720, 0xA7FF) || In(c, 0xFB00, 0xFB06))
+        In(c, 0x0250, 0x02AF) || In(c, 0x1E00, 0x1EFF) || In(c, 0x2C60, 0x2C7F) || In(c, 0xA720, 0xA7FF) ||
+        In(c, 0xFB00, 0xFB06))
         return Script::Latin;
     if (In(c, 0x0370, 0x03FF) || In(c, 0x1F00, 0x1FFF)) return Script::Greek;
     if (In(c, 0x0400, 0x052F) || In(c, 0x2DE0, 0x2DFF) || In(c, 0xA640, 0xA69F)) return Script::Cyrillic;
     if ((In(c, 0x0600, 0x06FF) && c != 0x060C && c != 0x061B && c != 0x061F && c != 0x0640) ||
-        In(c, 0x0750, 0x077F) || In(c, 0x08A0, 0x08FF) || In(c, 0xFB50, 0xFDFF) ||
-        In(c, 0xFE70, 0xFEFF))
+        In(c, 0x0750, 0x077F) || In(c, 0x08A0, 0x08FF) || In(c, 0xFB50, 0xFDFF) || In(c, 0xFE70, 0xFEFF))
         return Script::Arabic;
     if (In(c, 0x0900, 0x097F) || In(c, 0xA8E0, 0xA8FF)) return Script::Devanagari;
-    if (In(c, 0x1100, 0x11FF) || In(c, 0x3130, 0x318F) || In(c, 0xA960, 0xA97F) ||
-        In(c, 0xAC00, 0xD7FF))
+    if (In(c, 0x1100, 0x11FF) || In(c, 0x3130, 0x318F) || In(c, 0xA960, 0xA97F) || In(c, 0xAC00, 0xD7FF))
         return Script::Hangul;
-    if (IsCjk(c) && !In(c, 0x3000, 0x3004) && !In(c, 0x3008, 0x3020) && !In(c, 0xFF00, 0xFFEF))
-        return Script::Han;
+    if (IsCjk(c) && !In(c, 0x3000, 0x3004) && !In(c, 0x3008, 0x3020) && !In(c, 0xFF00, 0xFFEF)) return Script::Han;
     return Script::Common;
 }
 

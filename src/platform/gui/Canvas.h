@@ -14,10 +14,10 @@ class Graphic;
 // visible Graphic in drawing order, back to front.
 struct CanvasItem {
     Graphic* graphic = nullptr;
-    Rect rect;                 // screen pixels, origin bottom-left, y up (the element's final rectangle)
-    Rect clip;                 // screen pixels; draw and hit only inside it (the screen when nothing clips)
-    glm::vec2 scale{1.0f};     // screen pixels per unit of the element (font sizes, sprite borders)
-    int canvasOrder = 0;       // the sortingOrder of the canvas it belongs to
+    Rect rect;              // screen pixels, origin bottom-left, y up (the element's final rectangle)
+    Rect clip;              // screen pixels; draw and hit only inside it (the screen when nothing clips)
+    glm::vec2 scale{1.0f};  // screen pixels per unit of the element (font sizes, sprite borders)
+    int canvasOrder = 0;    // the sortingOrder of the canvas it belongs to
 };
 
 // The root of a GUI tree: its rectangle is the whole screen, whatever its

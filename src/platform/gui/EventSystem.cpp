@@ -160,8 +160,8 @@ void EventSystem::Update() {
     const std::vector<Touch> touches = Input::touches();
     // Pointers whose finger vanished without an end (input was reset): cancel them.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
-        const bool live = std::any_of(touches.begin(), touches.end(),
-                                      [&](const Touch& t) { return t.fingerId == it->first; });
+        const bool live =
+            std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
         if (!live) {
             ProcessRelease(it->second, it->second.position, true);
             it = pointers_.erase(it);
@@ -174,9 +174,7 @@ void EventSystem::Update() {
         PointerEventData& p = it->second;
         p.pointerId = t.fingerId;
         switch (t.phase) {
-            case TouchPhase::Began:
-                ProcessPress(p, t.position);
-                break;
+            case TouchPhase::Began: ProcessPress(p, t.position); break;
             case TouchPhase::Moved:
             case TouchPhase::Stationary:
                 if (fresh) ProcessPress(p, t.position);  // a finger that was down before this system woke

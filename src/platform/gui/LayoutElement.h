@@ -13,7 +13,7 @@ public:
     float minHeight = -1.0f;
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
-    float flexibleWidth = -1.0f;   // share of the space left over
+    float flexibleWidth = -1.0f;  // share of the space left over
     float flexibleHeight = -1.0f;
 };
 

@@ -28,7 +28,7 @@ struct Node {
     Group* group = nullptr;
     ContentSizeFitter* fitter = nullptr;
     const LayoutElement* element = nullptr;
-    int firstKid = 0, kidCount = 0;  // children in the list (active, with a rectangle)
+    int firstKid = 0, kidCount = 0;           // children in the list (active, with a rectangle)
     Sizes asked[2] = {{0, 0, 0}, {0, 0, 0}};  // what it asks of its group, along x and y
 };
 

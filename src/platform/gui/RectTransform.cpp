@@ -74,9 +74,7 @@ RectTransform* RectTransform::parentRect() const {
     return o && o->parent() ? Of(o->parent()) : nullptr;
 }
 
-RectTransform* RectTransform::Of(const GameObject* object) {
-    return ExactComponent<RectTransform>(object);
-}
+RectTransform* RectTransform::Of(const GameObject* object) { return ExactComponent<RectTransform>(object); }
 
 RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
     const glm::vec2 ps = parent.size;

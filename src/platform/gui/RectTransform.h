@@ -73,10 +73,10 @@ public:
     // The placement of a child given its parent's, used by every top-down walk
     // (the renderer's, the hit test's, the layout's): one formula for all.
     struct Placement {
-        Rect rect;          // screen pixels
-        glm::vec2 scale;    // pixels per own unit
-        glm::vec2 pivot;    // screen pixels
-        glm::vec2 size;     // own units (the children's parent size)
+        Rect rect;        // screen pixels
+        glm::vec2 scale;  // pixels per own unit
+        glm::vec2 pivot;  // screen pixels
+        glm::vec2 size;   // own units (the children's parent size)
     };
     Placement PlaceIn(const Placement& parent) const;
     Placement PlaceOf() const;  // walking up to the canvas

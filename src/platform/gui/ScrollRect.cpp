@@ -94,7 +94,8 @@ glm::vec2 ScrollRect::CalculateOffset(const Bounds& b, glm::vec2 delta) const {
 float ScrollRect::NormalizedPosition(int axis) const {
     Bounds b;
     if (!GetBounds(b)) return 0.0f;
-    if (b.contentSize[axis] <= b.viewSize[axis] + 0.001f) return b.viewMin[axis] > b.contentMin[axis] + 0.001f ? 1.0f : 0.0f;
+    if (b.contentSize[axis] <= b.viewSize[axis] + 0.001f)
+        return b.viewMin[axis] > b.contentMin[axis] + 0.001f ? 1.0f : 0.0f;
     return (b.viewMin[axis] - b.contentMin[axis]) / (b.contentSize[axis] - b.viewSize[axis]);
 }
 

@@ -30,10 +30,10 @@ public:
     bool horizontal = false;
     bool vertical = true;  // switching it off stops vertical drags and glides at once
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds to spring back, roughly
+    float elasticity = 0.1f;  // seconds to spring back, roughly
     bool inertia = true;
     float decelerationRate = 0.135f;  // share of the speed left after one second
-    glm::vec2 velocity{0.0f};       // content units per second
+    glm::vec2 velocity{0.0f};         // content units per second
     Event<glm::vec2> onValueChanged;  // the normalised position, after a change
 
     // 0 shows the bottom of the content, 1 its top; content no taller than

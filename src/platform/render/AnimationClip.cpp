@@ -18,8 +18,8 @@ template <class T>
 T SampleKeys(const std::vector<Keyframe<T>>& keys, float time) {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     auto prev = next - 1;
     const float span = next->time - prev->time;
     const float t = span > 0.0f ? (time - prev->time) / span : 1.0f;

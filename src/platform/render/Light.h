@@ -19,8 +19,8 @@ class Light : public Behaviour<Light> {
 public:
     LightType type = LightType::Point;
     Color color = Color::white();  // alpha unused
-    float intensity = 1.0f;  // multiplies color
-    float range = 10.0f;     // metres, point lights only
+    float intensity = 1.0f;        // multiplies color
+    float range = 10.0f;           // metres, point lights only
 
     // The falloff above, so the renderer and the game agree on it.
     float Attenuation(float distance) const;

@@ -21,8 +21,8 @@ namespace engine {
 class Mesh {
 public:
     std::vector<glm::vec3> positions;
-    std::vector<glm::vec3> normals;  // one per position, unit length
-    std::vector<glm::vec2> uvs;      // one per position; (0, 0) bottom-left of a texture
+    std::vector<glm::vec3> normals;      // one per position, unit length
+    std::vector<glm::vec2> uvs;          // one per position; (0, 0) bottom-left of a texture
     std::vector<std::uint32_t> indices;  // three per triangle, into positions
 
     // Smallest axis-aligned box around all positions (both zero when empty).

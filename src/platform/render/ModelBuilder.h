@@ -26,17 +26,15 @@ public:
                     const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
                     const glm::vec3& scale = glm::vec3(1.0f), GameObject* parent = nullptr);
     // An empty pivot for parts that move together.
-    GameObject* Group(std::string name, const glm::vec3& position,
-                      const glm::vec3& eulerDegrees = glm::vec3(0.0f), GameObject* parent = nullptr);
+    GameObject* Group(std::string name, const glm::vec3& position, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
+                      GameObject* parent = nullptr);
 
     // Shortcuts over one shared unit mesh each, sized by the part's scale.
-    GameObject* Box(std::string name, const Material& material, const glm::vec3& position,
-                    const glm::vec3& size, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
-                    GameObject* parent = nullptr);
+    GameObject* Box(std::string name, const Material& material, const glm::vec3& position, const glm::vec3& size,
+                    const glm::vec3& eulerDegrees = glm::vec3(0.0f), GameObject* parent = nullptr);
     // Axis along the part's local Y.
-    GameObject* Cylinder(std::string name, const Material& material, const glm::vec3& position,
-                         float radius, float height, const glm::vec3& eulerDegrees = glm::vec3(0.0f),
-                         GameObject* parent = nullptr);
+    GameObject* Cylinder(std::string name, const Material& material, const glm::vec3& position, float radius,
+                         float height, const glm::vec3& eulerDegrees = glm::vec3(0.0f), GameObject* parent = nullptr);
 
 private:
     GameObject* root_;

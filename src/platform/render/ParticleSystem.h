@@ -42,8 +42,8 @@ public:
     Color startColor = Color::white();
     float gravityModifier = 0.0f;  // times 9.81 m/s^2 along world -Y
     ParticleShape shape = ParticleShape::Cone;
-    float angle = 25.0f;   // cone half-angle, degrees
-    float radius = 0.0f;   // particles start this far at most from the emitter, metres
+    float angle = 25.0f;      // cone half-angle, degrees
+    float radius = 0.0f;      // particles start this far at most from the emitter, metres
     int maxParticles = 1000;  // emission beyond this many live particles is dropped
 
     // A system plays from its creation; Stop ends emission and lets the

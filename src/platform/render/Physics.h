@@ -19,8 +19,7 @@ public:
     static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity);
     // The same along Camera::main()'s ray through a screen point in pixels;
     // nothing without a main camera.
-    static std::optional<RaycastHit> RaycastFromScreen(const glm::vec2& screen,
-                                                       float maxDistance = kInfinity);
+    static std::optional<RaycastHit> RaycastFromScreen(const glm::vec2& screen, float maxDistance = kInfinity);
 };
 
 }  // namespace engine

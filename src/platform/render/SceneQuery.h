@@ -11,8 +11,7 @@ namespace engine {
 template <class T>
 std::vector<T*> ActiveComponentsInScene() {
     std::vector<T*> out;
-    for (const auto& root : World::Get().roots())
-        root->GetComponentsInChildren<T>(out);
+    for (const auto& root : World::Get().roots()) root->GetComponentsInChildren<T>(out);
     return out;
 }
 

@@ -33,7 +33,9 @@ void Component::Invoke(const std::string& name, float delay, std::function<void(
 }
 void Component::CancelInvoke(const std::string& name) { World::Get().CancelInvokes(RuntimeKey{}, this, &name); }
 void Component::CancelInvoke() { World::Get().CancelInvokes(RuntimeKey{}, this, nullptr); }
-bool Component::IsInvoking(const std::string& name) const { return World::Get().IsInvoking(RuntimeKey{}, this, name); }
+bool Component::IsInvoking(const std::string& name) const {
+    return World::Get().IsInvoking(RuntimeKey{}, this, name);
+}
 
 void Component::StartCoroutine(Routine routine) { World::Get().AddRoutine(RuntimeKey{}, this, std::move(routine)); }
 void Component::StopAllCoroutines() { World::Get().StopRoutines(RuntimeKey{}, this); }

@@ -144,9 +144,7 @@ GameObject* GameObject::Find(std::string_view path) const {
     return const_cast<GameObject*>(o);
 }
 
-std::string GameObject::Path() const {
-    return parent_ ? parent_->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name : name; }
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
@@ -162,7 +160,8 @@ void GameObject::ReserveHandles(CloneContext& ctx) const {
     for (auto& ch : children_) ch->ReserveHandles(ctx);
 }
 
-GameObject::GameObject(const GameObject& src, CloneTag) : Object(src), transform(src.transform), active_(src.active_) {
+GameObject::GameObject(const GameObject& src, CloneTag)
+    : Object(src), transform(src.transform), active_(src.active_) {
     transform.owner_ = this;
 }
 

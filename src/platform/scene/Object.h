@@ -62,7 +62,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                        // NOLINT
     Ref(T* p) : h_(p ? static_cast<const Object*>(p)->SelfHandle() : nullptr) {}  // NOLINT
     Ref(const Ref& o) : h_(CloneContext::Remap(o.h_)) {}
     Ref(Ref&& o) noexcept : h_(std::move(o.h_)) {}
