@@ -153,17 +153,8 @@ Text* CentredLabel(GameObject* o, const std::string& words, int fontSize, Color 
 
 Text* Caption(GameObject* o, const std::string& words, int fontSize, Color color, engine::FontStyle style, Words kind,
               engine::TextAnchor alignment) {
-    auto* text = o->AddComponent<Text>();
+    Text* text = Label(o, fontSize, alignment, color, style);
     text->text = words;
-    text->fontSize = fontSize;
-    text->color = color;
-    text->fontStyle = style;
-    text->alignment = alignment;
-    // Translations run longer than English: shrink rather than spill.
-    text->resizeTextForBestFit = true;
-    text->resizeTextMinSize = ReadableMinSize(fontSize);
-    text->resizeTextMaxSize = fontSize;
-    text->raycastTarget = false;
     if (kind == Words::Translated) o->AddComponent<TextTranslator>();
     return text;
 }
