@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -70,7 +71,12 @@ void WriteSavedGame(const std::string& folder, int mark) {
 
 pid_t StartGame(const std::string& data, const std::vector<std::string>& args) {
     std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    // Ours come last and must be the only ones: a variable named twice is read at its first.
+    const auto ours = [](const char* e) {
+        return std::strncmp(e, "QUERNHOLD_DATA_DIR=", 19) == 0 || std::strncmp(e, "ASAN_OPTIONS=", 13) == 0;
+    };
+    for (char** e = environ; *e; ++e)
+        if (!ours(*e)) env.emplace_back(*e);
     env.push_back("QUERNHOLD_DATA_DIR=" + data);
 #if defined(__SANITIZE_ADDRESS__)
     env.push_back("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1");

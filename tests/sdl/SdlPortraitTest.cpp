@@ -234,7 +234,9 @@ TEST(PortraitWindowTest, InTheBackgroundNothingIsDrawnAndNothingTicks) {
 class GameWindow {
 public:
     GameWindow(int width, int height) {
-        data_ = OutPath("portrait_data");
+        // A folder per test: the tests run side by side, each in its own process.
+        data_ =
+            OutPath(std::string("portrait_data_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(data_);
         previous_ = std::getenv("QUERNHOLD_DATA_DIR") ? std::getenv("QUERNHOLD_DATA_DIR") : "";
         setenv("QUERNHOLD_DATA_DIR", data_.c_str(), 1);
