@@ -58,21 +58,12 @@ public:
     }
     template <class List, class T>
     void Clamp(const char* key, List& list, T low, T high) {
-        for (auto& v : *list) {
-            // A NaN fails both comparisons and is repaired too.
-            if (v >= low && v <= high) continue;
-            v = v > high ? high : low;
-            Note(key);
-        }
+        Fix(key, list, low, high, [&](T v) { return v > high ? high : low; });
     }
     // Entries outside low..high become `value` (a crafting slot naming no rack slot is freed).
     template <class List, class T>
     void Replace(const char* key, List& list, T low, T high, T value) {
-        for (auto& v : *list) {
-            if (v >= low && v <= high) continue;
-            v = value;
-            Note(key);
-        }
+        Fix(key, list, low, high, [&](T) { return value; });
     }
     void Note(const char* key) {
         if (std::find(fields_.begin(), fields_.end(), key) == fields_.end()) fields_.push_back(key);
@@ -85,6 +76,17 @@ public:
     }
 
 private:
+    // Every entry outside low..high becomes fix(entry); a NaN fails both
+    // comparisons and is fixed too.
+    template <class List, class T, class Fixer>
+    void Fix(const char* key, List& list, T low, T high, Fixer fix) {
+        for (auto& v : *list) {
+            if (v >= low && v <= high) continue;
+            v = fix(v);
+            Note(key);
+        }
+    }
+
     std::vector<std::string> fields_;
 };
 
@@ -111,6 +113,7 @@ void PlayerData::Start() {
 }
 
 void PlayerData::Update() {
+    leftSaved_ = false;
     if (timeCheckCountdown <= 0.0f) {
         CheckTimeDifference();
         timeCheckCountdown = 1.0f;
@@ -139,8 +142,12 @@ void PlayerData::OnApplicationQuit() { SaveOnLeaving(); }
 
 void PlayerData::SaveOnLeaving() {
     // Before Start the managers hold their construction defaults, not the
-    // game: leaving in the first frame must not save those over it.
-    if (loaded_) SaveData();
+    // game: leaving in the first frame must not save those over it. A window
+    // that is minimized loses its focus too, and nothing runs in the
+    // background before a quit: one write covers what happened since a frame.
+    if (!loaded_ || leftSaved_) return;
+    SaveData();
+    leftSaved_ = true;
 }
 
 void PlayerData::LoadData() {

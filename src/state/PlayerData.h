@@ -77,7 +77,8 @@ public:
     void OnDestroy() override;
 
 private:
-    bool loaded_ = false;  // Start has loaded the game or begun a new one
+    bool loaded_ = false;     // Start has loaded the game or begun a new one
+    bool leftSaved_ = false;  // saved on leaving, and no frame has run since
     void SaveOnLeaving();
     void ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income);
     // The four level lists and money go; what else goes differs between the resets.

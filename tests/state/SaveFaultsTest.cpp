@@ -220,6 +220,28 @@ TEST_F(SaveFaultsTest, LeavingTheGameSavesAtOnceAndAKillAfterwardsLosesNothing) 
     }
 }
 
+TEST_F(SaveFaultsTest, AMinimizeWritesOnceAndALaterLeaveWritesAgain) {
+    SavedGame();
+    Relaunch();
+    host.Run(3.0f, kFrame);
+    const int before = Files().WriteCount(kMain);
+    // A minimize loses the focus and goes to the background; a quit may follow
+    // with nothing run in between.
+    host.SetFocus(false);
+    engine::World::Get().SetPaused(true);
+    engine::World::Get().NotifyQuit();
+    EXPECT_EQ(Files().WriteCount(kMain), before + 1);
+
+    engine::World::Get().SetPaused(false);
+    host.SetFocus(true);
+    host.Run(kFrame, kFrame);
+    Wallet().AddMoney(50, 0.0f);
+    const std::string atLeave = Money();
+    host.SetFocus(false);
+    EXPECT_EQ(Files().WriteCount(kMain), before + 2);
+    EXPECT_EQ(MoneyIn(kMain), atLeave);
+}
+
 TEST_F(SaveFaultsTest, LeavingBeforeTheGameHasLoadedSavesNothingOverIt) {
     SavedGame();
     const auto bytes = Files().Peek(kMain);
