@@ -27,9 +27,9 @@ TEST_F(ResearchTest, PriceGrowsByTheExponentPerLevel) {
     EXPECT_EQ(research->GetUpgradeCost(3), BigInt(9000000));  // 1e6 x 3^2
 }
 
-// Level 0 shows the base cost as written, round beside its neighbours; from
-// level 1 on the price goes through the nearest double of the base cost, so
-// 1e30 rounds up there (a cut would lose 1.4e14).
+// Level 0 costs the base cost as written, whether a double holds it or not;
+// from level 1 on the price goes through the nearest double of the base cost,
+// so 1e30 rounds up there (a cut would lose 1.4e14).
 TEST_F(ResearchTest, LevelZeroCostsTheBaseCostExactlyLaterLevelsItsNearestDouble) {
     const struct {
         const char* baseCost;
