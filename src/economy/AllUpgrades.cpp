@@ -57,24 +57,29 @@ public:
         return s;
     }
     // Integer or scientific text; blank is allowed (and reads as 0) only where a default exists.
-    std::string Number(const char* key, Presence presence = Presence::Required) {
+    // A price is a big integer; a stat (`Kind::Rate`) is used as a double and must fit one.
+    enum class Kind { Price, Rate };
+    std::string Number(const char* key, Presence presence = Presence::Required, Kind kind = Kind::Price) {
         static const std::string empty;
         const bool optional = presence == Presence::Optional;
         std::string s = Text(key, optional ? &empty : nullptr);
         bool blank = s.find_first_not_of(" \t\r\n") == std::string::npos;
         if (blank && optional) return s;
         if (!CatalogueNumber::IsWellFormed(s)) Fail(Field(key), "not a number");
-        if (const std::string problem = CatalogueNumber::Problem(s); !problem.empty()) Fail(Field(key), problem);
+        const int digits = kind == Kind::Rate ? CatalogueNumber::kMaxDoubleDigits : CatalogueNumber::kMaxDigits;
+        if (const std::string problem = CatalogueNumber::Problem(s, digits); !problem.empty())
+            Fail(Field(key), problem);
         return s;
     }
+    std::string Rate(const char* key) { return Number(key, Presence::Required, Kind::Rate); }
     int Int(const char* key, const int* fallback = nullptr) {
         const json* v = Find(key, fallback ? Presence::Optional : Presence::Required);
         if (!v) return *fallback;
         if (!IsInt32(*v)) Fail(Field(key), "expected a whole number");
         return v->get<int>();
     }
-    int NonNegativeInt(const char* key) {
-        const int value = Int(key);
+    int NonNegativeInt(const char* key, const int* fallback = nullptr) {
+        const int value = Int(key, fallback);
         if (value < 0) Fail(Field(key), "negative");
         return value;
     }
@@ -185,9 +190,9 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         Entry e(gpus[i], Item("gpuTypes", i));
         GPUType g;
         g.gpuName = e.Name("gpuName");
-        g.moneyPerSecond = e.Number("moneyPerSecond");
-        g.powerUsage = e.Number("powerUsage");
-        g.heatingGenerated = e.Number("heatingGenerated");
+        g.moneyPerSecond = e.Rate("moneyPerSecond");
+        g.powerUsage = e.Rate("powerUsage");
+        g.heatingGenerated = e.Rate("heatingGenerated");
         ReadCommon(e, g);
         catalogue->gpuTypes.push_back(std::move(g));
     }
@@ -196,8 +201,8 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         Entry e(supplies[i], Item("powerSupplyTypes", i));
         PowerSupplyType p;
         p.powerSupplyName = e.Name("powerSupplyName");
-        p.powerProvided = e.Number("powerProvided");
-        p.heatingGenerated = e.Number("heatingGenerated");
+        p.powerProvided = e.Rate("powerProvided");
+        p.heatingGenerated = e.Rate("heatingGenerated");
         ReadCommon(e, p);
         catalogue->powerSupplyTypes.push_back(std::move(p));
     }
@@ -206,8 +211,8 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         Entry e(coolers[i], Item("coolingTypes", i));
         CoolingType c;
         c.coolingName = e.Name("coolingName");
-        c.coolingProvided = e.Number("coolingProvided");
-        c.powerUsage = e.Number("powerUsage");
+        c.coolingProvided = e.Rate("coolingProvided");
+        c.powerUsage = e.Rate("powerUsage");
         ReadCommon(e, c);
         catalogue->coolingTypes.push_back(std::move(c));
     }
@@ -234,11 +239,12 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
         u.upgradeCategory = e.Category("upgradeCategory");
         u.useSecondary = e.Bool("useSecondary", false);
         u.secondCategory = e.Category("secondCategory");
-        u.effectPerLevel = e.Real("effectPerLevel", 0.0);
-        u.secondaryEffectPerLevel = e.Real("secondaryEffectPerLevel", 0.0);
+        // A negative effect can take a factor below zero, and income with it.
+        u.effectPerLevel = e.NonNegativeReal("effectPerLevel", 0.0);
+        u.secondaryEffectPerLevel = e.NonNegativeReal("secondaryEffectPerLevel", 0.0);
         u.baseCost = e.Number("baseCost", Presence::Optional);
         u.costLevelExponent = e.NonNegativeReal("costLevelExponent", 0.0);
-        u.maxQuantity = e.Int("maxQuantity", &ten);
+        u.maxQuantity = e.NonNegativeInt("maxQuantity", &ten);
         u.tier = e.Int("tier", &one);
         u.iconName = e.Name("icon", Presence::Optional);
         u.icon = Picture(e, u.iconName);
@@ -253,7 +259,7 @@ std::shared_ptr<AllUpgrades> AllUpgrades::FromJson(std::string_view text) {
             Fail(e.Field("tier"), "no upgradesPerTier entry for tier " + std::to_string(u.tier));
         // The price shown at the highest level is the largest one.
         const double topDigits = CatalogueNumber::Log10(CatalogueNumber::ToBigInt(u.baseCost)) +
-                                 std::max(0, u.maxQuantity) * std::log10(u.costLevelExponent);
+                                 u.maxQuantity * std::log10(u.costLevelExponent);
         if (topDigits >= CatalogueNumber::kMaxDigits)
             Fail(e.Field("costLevelExponent"), "makes the price at level " + std::to_string(u.maxQuantity) +
                                                    " larger than 10^" + std::to_string(CatalogueNumber::kMaxDigits));

@@ -111,10 +111,10 @@ Magnitude Measure(std::string_view text) {
 
 }  // namespace
 
-std::string CatalogueNumber::Problem(std::string_view text) {
+std::string CatalogueNumber::Problem(std::string_view text, int maxDigits) {
     const Magnitude m = Measure(text);
     if (m.negative) return "negative";
-    if (m.integerDigits > kMaxDigits) return "larger than 10^" + std::to_string(kMaxDigits);
+    if (m.integerDigits > maxDigits) return "larger than 10^" + std::to_string(maxDigits);
     return "";
 }
 

@@ -24,9 +24,13 @@ public:
     // can reach, and small enough that reading one is quick (a text such as
     // "1e2000000000" would otherwise build a number of two billion digits).
     static constexpr int kMaxDigits = 400;
-    // Why well-formed text cannot be a catalogue number ("negative", "larger
-    // than 10^400"), worked out from the text alone; empty when it can.
-    static std::string Problem(std::string_view text);
+    // Stats are used as doubles, which end near 1.8 x 10^308: below
+    // 10^kMaxDoubleDigits every value is a finite double.
+    static constexpr int kMaxDoubleDigits = 308;
+    // Why well-formed text cannot be a catalogue number below 10^maxDigits
+    // ("negative", "larger than 10^400"), worked out from the text alone;
+    // empty when it can.
+    static std::string Problem(std::string_view text, int maxDigits = kMaxDigits);
     // The decimal logarithm of a value of 1 or more (0 below), past the range
     // of a double too.
     static double Log10(const engine::BigInt& value);

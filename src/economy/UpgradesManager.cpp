@@ -71,8 +71,10 @@ engine::BigInt UpgradesManager::GetUpgradeCost(int itemIndex) const {
         static_cast<std::size_t>(itemIndex) >= equipmentCatalog->upgrades.size())
         return engine::BigInt();
     const UpgradeType& entry = equipmentCatalog->upgrades[itemIndex];
-    const double base = CatalogueNumber::ToDouble(entry.baseCost);
     const int level = Level(static_cast<std::size_t>(itemIndex));
+    // Level 0 costs the base cost as written: through a double, 1e23 would read 99999999999999991611392.
+    if (level == 0) return CatalogueNumber::ToBigInt(entry.baseCost);
+    const double base = CatalogueNumber::ToDouble(entry.baseCost);
     const double price = base * std::pow(entry.costLevelExponent, static_cast<double>(level));
     // Past the range of a double the price would read as 0, free: work it out in whole numbers.
     if (!std::isfinite(price))

@@ -70,6 +70,11 @@ public:
     void Load(const std::string& adUnitId, const AdRequest&, LoadCallback onLoaded) override {
         onLoaded(std::make_shared<StandInAd>(adUnitId), std::nullopt);
     }
+    // Seconds of real time left of the stand-in ad that is playing.
+    std::optional<float> PlayingSecondsLeft() const override {
+        const auto ad = Playing().lock();
+        return ad ? ad->SecondsLeft() : std::nullopt;
+    }
 };
 
 std::unique_ptr<AdService>& Current() {
@@ -99,11 +104,6 @@ void Ads::Show(const RewardedAdPtr& ad, std::function<void()> onReward, std::fun
     if (!ad) return;
     ad->Show([fn = std::move(onReward)]() { World::Get().PostToMainThread(fn); },
              [fn = std::move(onClosed)]() { World::Get().PostToMainThread(fn); });
-}
-
-std::optional<float> Ads::StandInSecondsLeft() {
-    const auto ad = Playing().lock();
-    return ad ? ad->SecondsLeft() : std::nullopt;
 }
 
 }  // namespace engine

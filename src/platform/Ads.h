@@ -41,6 +41,10 @@ public:
     virtual ~AdService() = default;
     virtual void Initialize(const std::string& appId, InitCallback onComplete) = 0;
     virtual void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback onLoaded) = 0;
+    // Seconds left of the ad on screen when the game must draw it itself (a
+    // network without a player of its own, such as the desktop stand-in);
+    // none while no such ad plays, and always for a network that draws its own.
+    virtual std::optional<float> PlayingSecondsLeft() const { return std::nullopt; }
 };
 
 // What the game calls. Completion, load and reward callbacks run on the main
@@ -59,9 +63,8 @@ public:
     static AdService& Service();
 
     static constexpr float kStandInPlaySeconds = 2.0f;
-    // Seconds of real time left of the stand-in ad that is playing, or none.
-    // A real network draws its own ad; the stand-in leaves that to the game.
-    static std::optional<float> StandInSecondsLeft();
+    // The installed network's PlayingSecondsLeft: what the game's own cover counts down.
+    static std::optional<float> PlayingSecondsLeft() { return Service().PlayingSecondsLeft(); }
 };
 
 }  // namespace engine

@@ -8,14 +8,15 @@ namespace engine {
 namespace {
 
 struct Queued {
-    enum class Kind { Down, Move, Up, Cancel, MouseMove, MouseButton, KeyDown, KeyUp, Text, Composition };
-    Queued(Kind k, int i = 0, glm::vec2 p = glm::vec2(0.0f), bool f = false, std::string t = {})
-        : kind(k), id(i), pos(p), flag(f), text(std::move(t)) {}
+    enum class Kind { Down, Move, Up, Cancel, MouseMove, MouseButton, Wheel, KeyDown, KeyUp, Text, Composition };
+    Queued(Kind k, int i = 0, glm::vec2 p = glm::vec2(0.0f), bool f = false, std::string t = {}, float a = 0.0f)
+        : kind(k), id(i), pos(p), flag(f), text(std::move(t)), amount(a) {}
     Kind kind;
     int id;  // finger id, mouse button, key, or composition cursor
     glm::vec2 pos;
     bool flag;  // mouse button down, key repeat
     std::string text;
+    float amount;  // wheel notches
 };
 
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
@@ -24,6 +25,7 @@ struct State {
     std::deque<Queued> queue;
     std::vector<Touch> touches;
     glm::vec2 mouse{0.0f};
+    float pinch = 0.0f;
     std::array<bool, 3> mouseHeld{}, mouseDown{}, mouseUp{};
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::vector<EditEvent> edits;
@@ -63,6 +65,7 @@ const Touch& Input::GetTouch(int index) {
 const std::vector<Touch>& Input::touches() { return S().touches; }
 
 glm::vec2 Input::mousePosition() { return S().mouse; }
+float Input::pinchDelta() { return S().pinch; }
 bool Input::GetMouseButton(int b) { return b >= 0 && b < 3 && S().mouseHeld[b]; }
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < 3 && S().mouseDown[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < 3 && S().mouseUp[b]; }
@@ -83,6 +86,9 @@ void Input::MouseMove(float x, float y) { S().queue.emplace_back(Queued{Queued::
 void Input::MouseButton(int button, bool down, float x, float y) {
     if (button < 0 || button > 2) return;
     S().queue.emplace_back(Queued{Queued::Kind::MouseButton, button, {x, y}, down});
+}
+void Input::MouseWheel(float notches, float x, float y) {
+    if (notches != 0.0f) S().queue.emplace_back(Queued{Queued::Kind::Wheel, 0, {x, y}, false, {}, notches});
 }
 void Input::KeyDown(KeyCode key, bool repeat) {
     if (KeyIndex(key)) S().queue.emplace_back(Queued{Queued::Kind::KeyDown, KeyIndex(key), {}, repeat});
@@ -107,6 +113,7 @@ void Input::NewFrame() {
     }
     s.mouseDown = {};
     s.mouseUp = {};
+    s.pinch = 0.0f;
     s.keyDown = {};
     s.keyUp = {};
     s.edits.clear();
@@ -200,6 +207,11 @@ void Input::NewFrame() {
                 }
                 break;
             }
+            case Queued::Kind::Wheel:
+                // Notches of one frame make one pinch, as a pinch's moves of a frame do.
+                s.mouse = q.pos;
+                s.pinch += q.amount * kPinchPerWheelNotch;
+                break;
             case Queued::Kind::KeyDown: {
                 if (!q.flag && changed(changedKeys, q.id)) {
                     blocked = true;

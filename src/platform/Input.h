@@ -100,7 +100,12 @@ public:
     static const Touch& GetTouch(int index);  // 0 <= index < touchCount(), in the order the fingers went down
     static const std::vector<Touch>& touches();
 
-    static glm::vec2 mousePosition();            // pixels, bottom-left origin; the last known position
+    static glm::vec2 mousePosition();  // pixels, bottom-left origin; the last known position
+    // A pinch the host made of the mouse wheel, which zooms on a desktop as
+    // two fingers do on a phone: this frame's change of the distance between
+    // the fingers, in pixels (apart is positive, zooming in), at
+    // mousePosition(); 0 without one.
+    static float pinchDelta();
     static bool GetMouseButton(int button);      // 0 left, 1 right, 2 middle: held
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButtonUp(int button);
@@ -131,6 +136,11 @@ public:
     static void PointerCancel(int id);
     static void MouseMove(float x, float y);
     static void MouseButton(int button, bool down, float x, float y);
+    // Wheel notches, positive away from the user (fractions from smooth
+    // wheels), with the mouse at (x, y); each notch reaches the game as a
+    // pinch of kPinchPerWheelNotch pixels.
+    static void MouseWheel(float notches, float x, float y);
+    static constexpr float kPinchPerWheelNotch = 48.0f;
     static void KeyDown(KeyCode key, bool repeat = false);
     static void KeyUp(KeyCode key);
     static void TextInput(std::string_view utf8);

@@ -3,8 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
-// Covers the screen while the desktop's stand-in ad plays, counting down its
-// seconds, so the player sees that something is happening and cannot tap
+// Covers the screen while an ad the game draws itself plays (the desktop's
+// stand-in), counting down its seconds, so the player sees that something is happening and cannot tap
 // what lies behind. A real ad network draws its own ad; then it stays hidden.
 // Sits on an object that stays active; `panel` is the cover it shows.
 class AdPlayingPanel : public engine::Behaviour<AdPlayingPanel> {

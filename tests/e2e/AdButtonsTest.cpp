@@ -104,7 +104,7 @@ TEST_F(AdButtonsTest, TwoQuickTapsWatchOneAdAndPayOnce) {
         const engine::BigInt money = MoneyManager::instance->GetMoney();
         ASSERT_TRUE(host.TapObject(c.button));
         host.Step();
-        ASSERT_TRUE(engine::Ads::StandInSecondsLeft().has_value());
+        ASSERT_TRUE(engine::Ads::PlayingSecondsLeft().has_value());
         ASSERT_TRUE(Cover()->activeInHierarchy());
         const std::string left = Cover()->Find("Countdown")->GetComponent<engine::Text>()->text;
         EXPECT_TRUE(left == "1" || left == "2") << left;

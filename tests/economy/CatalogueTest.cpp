@@ -109,7 +109,29 @@ TEST(Catalogue, BrokenFilesStopWithTheEntryAndField) {
          "catalogue: upgrades[0].costLevelExponent: negative"},
         {Broken(R"("baseCost": "1e6")", R"("baseCost": "-1e6")"), "catalogue: upgrades[3].baseCost: negative"},
         {Broken(R"("moneyPerSecond": "1e3")", R"("moneyPerSecond": "1e2000000000")"),
-         "catalogue: gpuTypes[2].moneyPerSecond: larger than 10^400"},
+         "catalogue: gpuTypes[2].moneyPerSecond: larger than 10^308"},
+        // Stats are used as doubles: past 10^308 income turns infinite and its share NaN.
+        {Broken(R"("moneyPerSecond": "1e3")", R"("moneyPerSecond": "1e350")"),
+         "catalogue: gpuTypes[2].moneyPerSecond: larger than 10^308"},
+        {Broken(R"("powerUsage": "50")", R"("powerUsage": "1e308")"),
+         "catalogue: gpuTypes[2].powerUsage: larger than 10^308"},
+        {Broken(R"("heatingGenerated": "30")", R"("heatingGenerated": ")" + std::string(309, '9') + "\""),
+         "catalogue: gpuTypes[2].heatingGenerated: larger than 10^308"},
+        {Broken(R"("powerProvided": "100")", R"("powerProvided": "2e308")"),
+         "catalogue: powerSupplyTypes[1].powerProvided: larger than 10^308"},
+        {Broken(R"("heatingGenerated": "10", "cost": "500")", R"("heatingGenerated": "1e309", "cost": "500")"),
+         "catalogue: powerSupplyTypes[1].heatingGenerated: larger than 10^308"},
+        {Broken(R"("coolingProvided": "100")", R"("coolingProvided": "1e330")"),
+         "catalogue: coolingTypes[1].coolingProvided: larger than 10^308"},
+        {Broken(R"("powerUsage": "1", )", R"("powerUsage": "0.5e309", )"),
+         "catalogue: coolingTypes[0].powerUsage: larger than 10^308"},
+        // A negative effect takes its factor below zero (income too); a negative highest level has no meaning.
+        {Broken(R"("effectPerLevel": 0.1)", R"("effectPerLevel": -0.1)"),
+         "catalogue: upgrades[0].effectPerLevel: negative"},
+        {Broken(R"("effectPerLevel": 1.0, )",
+                R"("effectPerLevel": 1.0, "useSecondary": true, "secondaryEffectPerLevel": -2, )"),
+         "catalogue: upgrades[1].secondaryEffectPerLevel: negative"},
+        {Broken(R"("maxQuantity": 3)", R"("maxQuantity": -1)"), "catalogue: upgrades[0].maxQuantity: negative"},
         {Broken(R"("cost": "1.5e4")", R"("cost": "1e400")"), "catalogue: gpuTypes[2].cost: larger than 10^400"},
         {Broken(R"("cost": "1.5e4")", R"("cost": ")" + std::string(401, '9') + "\""),
          "catalogue: gpuTypes[2].cost: larger than 10^400"},
@@ -130,6 +152,16 @@ TEST(Catalogue, AcceptsNumbersBelowTheBound) {
     }
     EXPECT_EQ(ErrorOf(Broken(R"("costLevelExponent": 2, "tier": 1)", R"("costLevelExponent": 1e39, "tier": 1)")),
               "(loaded)");  // 200 x 1e39^10 stays below 10^400
+    // A stat reaches up to the double bound; no effect and no level are allowed too.
+    for (const std::string& text : std::vector<std::string>{"9.99e307", std::string(308, '9'), "1e307"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ErrorOf(Broken(R"("moneyPerSecond": "1e3")", R"("moneyPerSecond": ")" + text + "\"")), "(loaded)");
+    }
+    auto c = AllUpgrades::FromJson(Broken(R"("moneyPerSecond": "1e3")", R"("moneyPerSecond": "9.99e307")"));
+    EXPECT_EQ(c->gpuTypes[2].GetMoneyPerSecond(), 9.99e307);
+    EXPECT_EQ(ErrorOf(Broken(R"("effectPerLevel": 0.1)", R"("effectPerLevel": 0)",
+                             Broken(R"("maxQuantity": 3)", R"("maxQuantity": 0)"))),
+              "(loaded)");
 }
 
 TEST(Catalogue, MissingResourceIsAnErrorToo) {

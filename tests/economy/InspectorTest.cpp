@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "economy/ViewsFixture.h"
+#include "platform/Input.h"
 #include "store/PersistentDict.h"
+#include "ui/GuiScene.h"
 
 class InspectorTest : public ViewsTest {
 protected:
@@ -156,4 +160,48 @@ TEST_F(InspectorTest, TabSwitchClosesItAndTheBlurAndRackEaseBack) {
     controls.stopInspectButton->GetComponent<engine::Button>()->onClick.Invoke();
     EXPECT_FALSE(rig->IsInspecting());
     EXPECT_TRUE(energyButton->activeSelf());
+}
+
+// A mouse cannot pinch: its wheel zooms the item the way a pinch on the room
+// does, one notch a fixed step, within the pinch's per-frame cap and the zoom's
+// limits, and turns nothing.
+TEST_F(InspectorTest, TheMouseWheelZoomsAsAPinchOnTheRoom) {
+    SetRig({1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0});
+    rig->UpdateAllEquipment();
+    gui_scene::Element("Control", gui_scene::Canvas(), 0.0f, 0.0f, 300.0f, 200.0f);
+    const glm::vec2 onControl{150.0f, 100.0f}, onRoom{600.0f, 900.0f};
+    host.Step();
+    host.Wheel(3.0f, onRoom.x, onRoom.y);  // closed: nothing to zoom
+    host.Step();
+    EXPECT_FLOAT_EQ(rig->inspectingScale, 1.0f);
+
+    TapRoom(racks[0]);
+    ASSERT_TRUE(rig->IsInspecting());
+    const float notch = engine::Input::kPinchPerWheelNotch * 0.0042f;
+    const struct {
+        const char* what;
+        float notches;
+        glm::vec2 at;
+        float scale;  // after it, from where the row before left it
+    } cases[] = {
+        {"a notch away zooms in", 1.0f, onRoom, 1.0f + notch},
+        {"two back zoom out", -2.0f, onRoom, 1.0f - notch},
+        {"a smooth half notch", 0.5f, onRoom, 1.0f - 0.5f * notch},
+        {"over a control nothing", 4.0f, onControl, 1.0f - 0.5f * notch},
+        {"ten in a frame stop at a pinch's 200 pixels", 10.0f, onRoom, 1.0f - 0.5f * notch + 200.0f * 0.0042f},
+        {"far in stops at 5", 200.0f, onRoom, 5.0f},
+        {"far out stops at 0.5", -400.0f, onRoom, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Many notches come as one per frame, as a wheel turns.
+        const int frames = std::abs(c.notches) > 10.0f ? static_cast<int>(std::abs(c.notches)) : 1;
+        for (int f = 0; f < frames; ++f) {
+            host.Wheel(c.notches / static_cast<float>(frames), c.at.x, c.at.y);
+            host.Step();
+        }
+        EXPECT_NEAR(rig->inspectingScale, c.scale, 1e-5f);
+        EXPECT_NEAR(turntable->transform.localScale.x, c.scale, 1e-5f);
+        EXPECT_NEAR(turntable->transform.localEulerAngles().y, 90.0f, 1e-3f);
+    }
 }

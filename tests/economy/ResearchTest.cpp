@@ -25,13 +25,39 @@ TEST_F(ResearchTest, PriceGrowsByTheExponentPerLevel) {
     }
     SetLevels({0, 0, 0, 2});
     EXPECT_EQ(research->GetUpgradeCost(3), BigInt(9000000));  // 1e6 x 3^2
-    // A base cost beyond 2^53 is the nearest double: 1e30 rounds up, a cut would lose 1.4e14.
+}
+
+// Level 0 costs the base cost as written, whether a double holds it or not;
+// from level 1 on the price goes through the nearest double of the base cost,
+// so 1e30 rounds up there (a cut would lose 1.4e14).
+TEST_F(ResearchTest, LevelZeroCostsTheBaseCostExactlyLaterLevelsItsNearestDouble) {
+    const struct {
+        const char* baseCost;
+        const char* atLevel0;
+        const char* atLevel1;  // with a factor of 1 per level
+    } cases[] = {
+        {"100", "100", "100"},
+        {"1e22", "10000000000000000000000", "10000000000000000000000"},  // a double holds it
+        {"1e23", "100000000000000000000000", "99999999999999991611392"},
+        {"1e30", "1000000000000000000000000000000", "1000000000000000019884624838656"},
+        {"123456789012345678901", "123456789012345678901", "123456789012345683968"},
+    };
+    std::string upgrades;
+    for (const auto& c : cases)
+        upgrades += std::string(upgrades.empty() ? "" : ", ") + R"({"baseCost": ")" + c.baseCost +
+                    R"(", "costLevelExponent": 1})";
     std::string json = kTestCatalogue;
-    json =
-        json.substr(0, json.find("\"upgrades\"")) + R"("upgrades": [{"baseCost": "1e30", "costLevelExponent": 1}]})";
+    json = json.substr(0, json.find("\"upgrades\"")) + R"("upgrades": [)" + upgrades + "]}";
     host.Restart();
     Build(json);
-    EXPECT_EQ(research->GetUpgradeCost(0), *BigInt::Parse("1000000000000000019884624838656"));
+    for (int level : {0, 1}) {
+        SetLevels(std::vector<int>(std::size(cases), level));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(std::string(cases[i].baseCost) + " at level " + std::to_string(level));
+            EXPECT_EQ(research->GetUpgradeCost(static_cast<int>(i)),
+                      *BigInt::Parse(level == 0 ? cases[i].atLevel0 : cases[i].atLevel1));
+        }
+    }
 }
 
 // A double ends near 1.8e308; past it the price must not read as 0 and be free.

@@ -64,6 +64,19 @@ protected:
         e.tfinger.windowID = h.host->windowId();
         SDL_PushEvent(&e);
     }
+    // A wheel turned at a window point (window coordinates, y down).
+    void Wheel(int windowX, int windowY, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.windowID = h.host->windowId();
+        e.wheel.which = which;
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.direction = direction;
+        e.wheel.mouseX = windowX;
+        e.wheel.mouseY = windowY;
+        SDL_PushEvent(&e);
+    }
     void Key(Uint32 type, SDL_Keycode key) {
         SDL_Event e{};
         e.type = type;
@@ -124,6 +137,53 @@ TEST_F(InputTest, FingersAreSeparateTouchesWithTheirPositions) {
         EXPECT_EQ(r->ups, 1);
         EXPECT_EQ(r->clicks, 1);
     }
+}
+
+// A mouse has no second finger: its wheel zooms as a pinch, a notch a fixed
+// step, apart when turned away from the user; it lasts the frame it came in.
+TEST_F(InputTest, TheMouseWheelReachesTheGameAsAPinchAtTheMouse) {
+    const glm::vec2 p = CentreOf(left);
+    int x = 0, y = 0;
+    WindowPoint(p, x, y);
+    const float step = Input::kPinchPerWheelNotch;
+    const struct {
+        const char* what;
+        std::vector<float> notches;  // the events of one frame
+        Uint32 direction;
+        Uint32 which;
+        float pinch;
+    } cases[] = {
+        {"a notch away", {1.0f}, SDL_MOUSEWHEEL_NORMAL, 0, step},
+        {"a notch towards", {-1.0f}, SDL_MOUSEWHEEL_NORMAL, 0, -step},
+        {"a flipped wheel's notch away", {1.0f}, SDL_MOUSEWHEEL_FLIPPED, 0, -step},
+        {"a smooth wheel's quarter notch", {0.25f}, SDL_MOUSEWHEEL_NORMAL, 0, 0.25f * step},
+        {"three notches in a frame", {1.0f, 1.0f, 1.0f}, SDL_MOUSEWHEEL_NORMAL, 0, 3.0f * step},
+        {"a touch's wheel copy", {1.0f}, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (float n : c.notches) Wheel(x, y, n, c.direction, c.which);
+        h.Frames(1);
+        EXPECT_FLOAT_EQ(Input::pinchDelta(), c.pinch);
+        if (c.pinch != 0.0f) {
+            EXPECT_NEAR(Input::mousePosition().x, p.x, 1.0f);
+            EXPECT_NEAR(Input::mousePosition().y, p.y, 1.0f);
+        }
+        h.Frames(1);
+        EXPECT_EQ(Input::pinchDelta(), 0.0f);
+    }
+
+    // In a wide window the game stands at 9:16 between bars; a wheel over a bar is not its.
+    h.host->Resize(1000, 600);
+    h.Frames(1);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(h.host->windowId()), &ww, &wh);
+    Wheel(ww / 20, wh / 2, 1.0f);
+    h.Frames(1);
+    EXPECT_EQ(Input::pinchDelta(), 0.0f);
+    Wheel(ww / 2, wh / 2, 1.0f);
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(Input::pinchDelta(), step);
 }
 
 TEST_F(InputTest, TheSKeyAndTypedTextReachTheGame) {

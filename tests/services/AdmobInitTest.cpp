@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "backend/headless/ScriptedAds.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/Text.h"
 #include "platform/scene/World.h"
 #include "services/AdButtonReadyToggle.h"
 #include "services/AdmobInit.h"
 #include "services/ServicesScene.h"
+#include "ui/AdPlayingPanel.h"
 
 using engine::GameObject;
 using engine::LogLevel;
@@ -212,6 +215,109 @@ TEST_F(AdsTest, WhileAnAdIsOnScreenFurtherRequestsDoNothing) {
     ads.FinishShows();
     host.Step();
     EXPECT_EQ(*raised, 3);
+}
+
+// One ad pays one reward and frees the service once, however the network
+// misbehaves, and the cover the game draws over an ad never counts down to 0.
+// Each row undoes one guard if it fails.
+TEST_F(AdsTest, EachAdPaysOnceAndFreesTheServiceOnceAndItsCountdownNeverReadsZero) {
+    engine::ScriptedAds* network = nullptr;  // none: the desktop's stand-in
+    auto raised = std::make_shared<int>(0);
+    auto request = [&](bool isBoost) {
+        auto event = std::make_shared<engine::Event<>>();
+        event->AddListener([raised] { ++*raised; });
+        Admob().ShowRewardedAd(event, isBoost);
+        host.Step();
+    };
+    // The network's ad has this many seconds left for the game's cover to count down.
+    auto countdownAt = [&](float seconds) {
+        return [&, seconds] {
+            network->secondsLeft = seconds;
+            host.Step();
+        };
+    };
+    const std::string hidden = "(hidden)";
+    const struct {
+        const char* what;
+        bool standIn;
+        std::function<void()> script;
+        int rewards;
+        std::size_t shows;
+        bool showing;  // AdShowing() at the end
+        std::string countdown;
+    } cases[] = {
+        {"a network that reports the reward twice pays once", false,
+         [&] {
+             network->rewardReports = 2;
+             request(true);
+         },
+         1, 1, false, hidden},
+        {"a reward with no close after it frees the service", false,
+         [&] {
+             network->holdCloses = true;
+             request(true);
+             host.Step();  // the reload lands
+             request(true);
+         },
+         2, 2, false, hidden},
+        {"a late close of an earlier ad leaves the one on screen showing", false,
+         [&] {
+             network->holdCloses = true;
+             request(true);
+             host.Step();
+             network->holdShows = true;
+             request(true);
+             network->DeliverCloses();
+             host.Step();
+             request(false);  // unit 1 is ready, yet an ad is on screen
+         },
+         1, 2, true, hidden},
+        {"the stand-in shows an ad once", true,
+         [&] {
+             const auto ad = Admob()._rewardedAd2;
+             for (int i = 0; i < 2; ++i)
+                 engine::Ads::Show(
+                     ad, [raised] { ++*raised; }, [] {});
+             host.Step();
+         },
+         0, 1, false, "2"},
+        {"the countdown shows whole seconds still to wait", false, countdownAt(1.2f), 0, 0, false, "2"},
+        {"one second left reads 1", false, countdownAt(1.0f), 0, 0, false, "1"},
+        {"its last moment reads 1, not 0", false, countdownAt(0.0f), 0, 0, false, "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        host.ClearLog();
+        *raised = 0;
+        if (c.standIn) {
+            engine::Ads::Install(nullptr);
+            network = nullptr;
+        } else {
+            network = &engine::ScriptedAds::Install();
+        }
+        engine::Ref<AdPlayingPanel> cover;
+        host.Load([&] {
+            services_test::AddStore();
+            GameObject::Create("Ads")->AddComponent<AdmobInit>();
+            GameObject* holder = GameObject::Create("AdPlaying");
+            cover = holder->AddComponent<AdPlayingPanel>();
+            GameObject* panel = GameObject::Create("Cover", holder);
+            panel->SetActive(false);
+            cover->panel = panel;
+            cover->countdownText = GameObject::Create("Countdown", panel)->AddComponent<engine::Text>();
+        });
+        host.Step(1.0f / 60.0f, 3);
+        ASSERT_TRUE(Admob().RewardedReady());
+        c.script();
+        std::size_t shows = network ? network->shown.size() : 0;
+        for (const auto& line : host.logLines())
+            if (line.text.rfind("Stand-in rewarded ad of ", 0) == 0) ++shows;
+        EXPECT_EQ(*raised, c.rewards);
+        EXPECT_EQ(shows, c.shows);
+        EXPECT_EQ(Admob().AdShowing(), c.showing);
+        EXPECT_EQ(cover->panel->activeSelf() ? cover->countdownText->text : hidden, c.countdown);
+    }
 }
 
 TEST_F(AdsTest, AReloadedSceneKeepsTheFirstInstanceAndItsAds) {

@@ -78,6 +78,7 @@ bool HeadlessHost::Logged(LogLevel level, const std::string& text) const {
 void HeadlessHost::PointerDown(int id, float x, float y) { Input::PointerDown(id, x, y); }
 void HeadlessHost::PointerMove(int id, float x, float y) { Input::PointerMove(id, x, y); }
 void HeadlessHost::PointerUp(int id, float x, float y) { Input::PointerUp(id, x, y); }
+void HeadlessHost::Wheel(float notches, float x, float y) { Input::MouseWheel(notches, x, y); }
 
 void HeadlessHost::Tap(float x, float y) {
     PointerDown(0, x, y);

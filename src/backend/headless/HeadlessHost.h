@@ -50,6 +50,9 @@ public:
     void PointerDown(int id, float x, float y);
     void PointerMove(int id, float x, float y);
     void PointerUp(int id, float x, float y);
+    // Mouse wheel notches at (x, y) (positive away from the user); they wait
+    // for the next frame like the pointer events.
+    void Wheel(float notches, float x, float y);
     // A finger down at (x, y) for one frame, then up for one frame.
     void Tap(float x, float y);
     // Taps the centre of the screen rectangle of the GUI object at "Root/Child"

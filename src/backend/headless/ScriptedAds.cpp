@@ -18,9 +18,18 @@ void ScriptedAds::Ad::Show(std::function<void()> onReward, std::function<void()>
     else network_->End(show);
 }
 
-void ScriptedAds::End(const HeldShow& show) const {
-    if (rewardOnShow && show.onReward) show.onReward();
-    if (show.onClosed) show.onClosed();
+void ScriptedAds::End(const HeldShow& show) {
+    if (rewardOnShow && show.onReward)
+        for (int i = 0; i < rewardReports; ++i) show.onReward();
+    if (!show.onClosed) return;
+    if (holdCloses) heldCloses_.push_back(show.onClosed);
+    else show.onClosed();
+}
+
+void ScriptedAds::DeliverCloses() {
+    auto held = std::move(heldCloses_);
+    heldCloses_.clear();
+    for (const auto& close : held) close();
 }
 
 void ScriptedAds::FinishShows() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@
 namespace engine {
 
 // An ad network for tests: loads succeed or fail per ad unit as scripted,
-// shown ads pay or are closed early, and every call is recorded.
+// shown ads pay (once, twice) or are closed early, their closes come at once
+// or late, and every call is recorded.
 class ScriptedAds final : public AdService {
 public:
     class Ad final : public RewardedAd {
@@ -46,12 +48,19 @@ public:
     void CompleteLoads();
     // Ends the ads held on screen: each pays (unless rewardOnShow is false) and closes.
     void FinishShows();
+    // Reports the closes held back by holdCloses, in the order the ads ended.
+    void DeliverCloses();
+
+    std::optional<float> PlayingSecondsLeft() const override { return secondsLeft; }
 
     // --- the script ---
     bool holdInitialize = false;              // wait for CompleteInitialize
     bool holdLoads = false;                   // wait for CompleteLoads
     bool rewardOnShow = true;                 // false: the player closes every ad before its reward
     bool holdShows = false;                   // ads stay on screen until FinishShows
+    int rewardReports = 1;                    // times an ad that pays reports it (a faulty network: 2)
+    bool holdCloses = false;                  // an ad's close waits for DeliverCloses
+    std::optional<float> secondsLeft;         // the countdown of an ad for the game to draw
     std::map<std::string, UnitScript> units;  // a unit not listed loads fine
 
     // --- what happened ---
@@ -67,9 +76,10 @@ private:
     struct HeldShow {
         std::function<void()> onReward, onClosed;
     };
-    void End(const HeldShow& show) const;
+    void End(const HeldShow& show);
     InitCallback heldInitialize_;
     std::vector<HeldShow> heldShows_;
+    std::vector<std::function<void()>> heldCloses_;
     std::vector<std::pair<std::string, LoadCallback>> heldLoads_;
 };
 

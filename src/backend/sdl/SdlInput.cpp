@@ -95,6 +95,17 @@ bool SdlInput::Handle(const SDL_Event& e) {
             Input::MouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, x - viewport_.x, y - viewport_.y);
             return true;
         }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return true;
+            const float x = PixelX(static_cast<float>(e.wheel.mouseX)),
+                        y = PixelY(static_cast<float>(e.wheel.mouseY));
+            // A wheel turned over the bars is not the game's, as a press there is not.
+            if (!viewport_.Contains(x, y)) return true;
+            float notches = e.wheel.preciseY != 0.0f ? e.wheel.preciseY : static_cast<float>(e.wheel.y);
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            Input::MouseWheel(notches, x - viewport_.x, y - viewport_.y);
+            return true;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

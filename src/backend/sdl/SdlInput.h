@@ -9,8 +9,8 @@ union SDL_Event;
 namespace engine {
 
 // Turns SDL's events into engine::Input: the mouse as the one-finger
-// pointer, touch-screen fingers as real multi-touch, keys, committed text and
-// the input method's composition. Touches that SDL also reports as mouse
+// pointer, its wheel as a pinch, touch-screen fingers as real multi-touch,
+// keys, committed text and the input method's composition. Touches that SDL also reports as mouse
 // events (and the mouse reported as touches) are dropped, so one tap is one
 // pointer press.
 //
