@@ -215,7 +215,7 @@ bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {
 }
 }  // namespace
 
-TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAfter) {
+TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupIsOpenAndComesBackAfter) {
     WarmUp();
     auto find = [](const std::string& path) { return engine::World::Get().Find(path); };
     const engine::GameObject* hint = find("Canvas/Tutorial/Hint0");
@@ -232,7 +232,6 @@ TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAft
          "Canvas/Popups/Settings/Panel/Close"},
         {nullptr, "Canvas/Popups/FreeGold", "Canvas/Popups/FreeGold/Panel/Close"},
         {"Canvas/Screens/TopSafeArea/TopBar", "Canvas/Popups/Usage", "Canvas/Popups/Usage/Panel/Close"},
-        {"Canvas/BottomBar/Shop", "Canvas/Screens/Shop", "Canvas/BottomBar/Home"},
     };
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.panel);
@@ -263,6 +262,26 @@ TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAft
         ++pressed;
     }
     EXPECT_GE(pressed, 2);
+}
+
+// The hints that point at a bottom tab stay on every other tab, the Shop
+// included, where the player may stand when he needs them.
+TEST_F(GameSceneTest, ATabHintStaysOnEveryTabButItsOwn) {
+    WarmUp();
+    const struct {
+        int step;
+        const char* ownTab;
+    } hints[] = {{1, "Upgrade"}, {3, "Crafting"}, {6, "Home"}};
+    for (const auto& h : hints)
+        for (const char* tab : {"Home", "Crafting", "Upgrade", "Shop"}) {
+            if (std::string(tab) == h.ownTab) continue;  // that tap ends the step
+            SCOPED_TRACE(testing::Message() << "step " << h.step << " on " << tab);
+            PersistentDict::SetInt("tutorial_step", h.step, false);
+            ASSERT_TRUE(host.TapObject(std::string("Canvas/BottomBar/") + tab));
+            host.Step();
+            ASSERT_EQ(PersistentDict::GetInt("tutorial_step"), h.step);
+            EXPECT_TRUE(engine::World::Get().Find("Canvas/Tutorial/Hint" + std::to_string(h.step))->activeSelf());
+        }
 }
 
 TEST_F(GameSceneTest, ALockedEntrySaysWhyInThePlayersLanguageAndATapBuysNothing) {
