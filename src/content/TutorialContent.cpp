@@ -50,7 +50,7 @@ constexpr float kTabX[] = {0.125f, 0.375f, 0.625f, 0.875f};
 // controls over the bar (the crafting slot buttons, the energy button's
 // battery), which leaves it little height over its whole swing.
 constexpr float kTabArrow = 60.0f;
-constexpr Pin AboveTab(int tab, float across = 0.0f) { return {{kTabX[tab], 0.0f}, {across, 251.0f}}; }
+constexpr Pin AboveTab(int tab) { return {{kTabX[tab], 0.0f}, {0.0f, 251.0f}}; }
 // Over the selected crafting slot's controls and the energy button, and under
 // the free-gold offer even on a 9:16 screen: the place of the hints that
 // leave the controls over the bottom bar free.
@@ -71,10 +71,16 @@ const Hint kHints[] = {
      {{0.0f, 1.0f}, {655.0f, -600.0f}},
      false,
      true},
-    // Its arrow keeps to the tab's left, clear of the energy button that
-    // shows on Home once the card is bought.
-    {"New equipment is built in the crafter. Open the Crafting tab.", kOverTheControls, Arrow::Vertical,
-     AboveTab(1, -99.0f), false, false, kLowBubble, kTabArrow},
+    // On Home the energy button's battery hangs right over this tab, so the
+    // arrow stands in the bar and points at the tab's icon from its left.
+    {"New equipment is built in the crafter. Open the Crafting tab.",
+     kOverTheControls,
+     Arrow::Horizontal,
+     {{kTabX[1], 0.0f}, {-109.0f, 144.0f}},
+     false,
+     false,
+     kLowBubble,
+     64.0f},
     // The crafting slot buttons sit on the bottom bar.
     {"Select the first crafting slot.",
      kOverTheControls,
