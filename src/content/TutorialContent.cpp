@@ -46,9 +46,8 @@ struct Hint {
 
 // The bottom bar's tabs in their order (Home, Crafting, Upgrade, Shop), a quarter of the width each.
 constexpr float kTabX[] = {0.125f, 0.375f, 0.625f, 0.875f};
-// A tab's arrow stands between the top of the tab's icon and the lowest
-// controls over the bar (the crafting slot buttons, the energy button's
-// battery), which leaves it little height over its whole swing.
+// A tab's arrow stands between the top of the tab's icon and the crafting
+// slot buttons over the bar, which leaves it little height for its swing.
 constexpr float kTabArrow = 60.0f;
 constexpr Pin AboveTab(int tab) { return {{kTabX[tab], 0.0f}, {0.0f, 251.0f}}; }
 // Over the selected crafting slot's controls and the energy button, and under
