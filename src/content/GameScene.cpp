@@ -167,15 +167,15 @@ void BuildEquipmentLists(EquipmentManager* rig, Babysitter* babysitter) {
     }
 }
 
-// Everything a tap opens over the screens: the popups, the shop, the upgrade
-// screens, the inspector's controls and the welcome-back screen.
+// Everything a tap opens over the screens: the popups, the upgrade screens,
+// the inspector's controls and the welcome-back screen. The tabs are not among
+// them: a hint that points at a tab stays on every tab.
 TutorialPanels TappedOpenPanels(EquipmentManager* rig, GameObject* welcomeBack) {
     TutorialPanels panels;
     GameObject* popups = Require("Canvas/Popups");
     for (int i = 0; i < popups->childCount(); ++i) panels.covering.push_back(popups->GetChild(i));
-    for (GameObject* panel :
-         {Require("Canvas/Screens/Shop"), rig->gpuUpgradeScreen.Get(), rig->powerSupplyUpgradeScreen.Get(),
-          rig->coolingUpgradeScreen.Get(), rig->inspectUI.Get(), welcomeBack})
+    for (GameObject* panel : {rig->gpuUpgradeScreen.Get(), rig->powerSupplyUpgradeScreen.Get(),
+                              rig->coolingUpgradeScreen.Get(), rig->inspectUI.Get(), welcomeBack})
         panels.covering.push_back(panel);
     panels.gpuUpgradeScreen = rig->gpuUpgradeScreen;
     return panels;

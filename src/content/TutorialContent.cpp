@@ -40,45 +40,66 @@ struct Hint {
     Pin target;  // where the arrow's centre sits: a vertical arrow points down, a horizontal one right
     bool tapToContinue;
     bool insideGpuUpgradeScreen = false;  // points into it, so stays over it
+    float bubbleHeight = 240.0f;
+    float arrowSize = 120.0f;
 };
 
 // The bottom bar's tabs in their order (Home, Crafting, Upgrade, Shop), a quarter of the width each.
 constexpr float kTabX[] = {0.125f, 0.375f, 0.625f, 0.875f};
-constexpr Pin AboveTab(int tab) { return {{kTabX[tab], 0.0f}, {0.0f, 320.0f}}; }
-constexpr Pin kMiddle{{0.5f, 0.5f}, {0.0f, 120.0f}};
+// A tab's arrow stands between the top of the tab's icon and the crafting
+// slot buttons over the bar, which leaves it little height for its swing.
+constexpr float kTabArrow = 60.0f;
+constexpr Pin AboveTab(int tab) { return {{kTabX[tab], 0.0f}, {0.0f, 251.0f}}; }
+// Over the selected crafting slot's controls and the energy button, and under
+// the free-gold offer even on a 9:16 screen: the place of the hints that
+// leave the controls over the bottom bar free.
+constexpr Pin kOverTheControls{{0.5f, 0.0f}, {0.0f, 1045.0f}};
+constexpr float kLowBubble = 200.0f;
+constexpr Pin kMiddle{{0.5f, 0.5f}, {0.0f, 0.0f}};
 
 const Hint kHints[] = {
     {"Welcome to your rig! Graphics cards earn money every second. Tap to begin.", kMiddle, Arrow::None, {}, true},
-    {"Open the Upgrade tab to buy your first graphics card.",
-     {{0.5f, 0.0f}, {0.0f, 700.0f}},
-     Arrow::Vertical,
-     AboveTab(2),
-     false},
-    // Clear of the first card of the purchase list and of the first entry of its upgrade screen
-    // (both laid out from the top), with the arrow at their buy buttons.
+    {"Open the Upgrade tab to buy your first graphics card.", kOverTheControls, Arrow::Vertical, AboveTab(2), false,
+     false, kLowBubble, kTabArrow},
+    // Under the first card of the purchase list and the first entry of its
+    // upgrade screen (both laid out from the top) and over the screen's close
+    // button, with the arrow at their buy buttons.
     {"Buy a graphics card. The first one is free!",
-     {{0.5f, 1.0f}, {0.0f, -1450.0f}},
+     {{0.5f, 0.0f}, {0.0f, 520.0f}},
      Arrow::Horizontal,
-     {{0.0f, 1.0f}, {670.0f, -600.0f}},
+     {{0.0f, 1.0f}, {655.0f, -600.0f}},
      false,
      true},
+    // On Home the energy button's battery hangs right over this tab, so the
+    // arrow stands in the bar and points at the tab's icon from its left.
     {"New equipment is built in the crafter. Open the Crafting tab.",
-     {{0.5f, 0.0f}, {0.0f, 700.0f}},
-     Arrow::Vertical,
-     AboveTab(1),
-     false},
-    // The crafting slot buttons and the selected slot's panel sit on the bottom bar.
+     kOverTheControls,
+     Arrow::Horizontal,
+     {{kTabX[1], 0.0f}, {-109.0f, 144.0f}},
+     false,
+     false,
+     kLowBubble,
+     64.0f},
+    // The crafting slot buttons sit on the bottom bar.
     {"Select the first crafting slot.",
-     {{0.5f, 0.0f}, {0.0f, 1100.0f}},
+     kOverTheControls,
      Arrow::Vertical,
      {{0.1f, 0.0f}, {0.0f, 600.0f}},
-     false},
+     false,
+     false,
+     kLowBubble},
+    // The arrow points at the finish-now and collect buttons from their
+    // left, under the progress bar.
     {"Collect your card once it is built.",
-     {{0.5f, 0.0f}, {0.0f, 640.0f}},
+     kOverTheControls,
      Arrow::Horizontal,
-     {{0.0f, 0.0f}, {175.0f, 840.0f}},
-     false},
-    {"Go back to your room on the Home tab.", {{0.5f, 0.0f}, {0.0f, 700.0f}}, Arrow::Vertical, AboveTab(0), false},
+     {{0.0f, 0.0f}, {190.0f, 796.0f}},
+     false,
+     false,
+     kLowBubble,
+     100.0f},
+    {"Go back to your room on the Home tab.", kOverTheControls, Arrow::Vertical, AboveTab(0), false, false,
+     kLowBubble, kTabArrow},
     {"Your card is earning now. Tap the energy button for extra money! Tap to continue.",
      kMiddle,
      Arrow::None,
@@ -133,7 +154,7 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter, const Tuto
         const Hint& hint = kHints[step];
         GameObject* holder = panel_kit::Fill("Hint" + std::to_string(step), root);
 
-        GameObject* bubble = At("Bubble", holder, hint.bubble, {900.0f, 240.0f});
+        GameObject* bubble = At("Bubble", holder, hint.bubble, {900.0f, hint.bubbleHeight});
         auto* panel = panel_kit::Panel(bubble, kBubble);
         // Hints that point at a control must let the finger through to it.
         panel->raycastTarget = hint.tapToContinue;
@@ -162,8 +183,9 @@ GameObject* BuildTutorial(GameObject* canvas, Babysitter* babysitter, const Tuto
         label->AddComponent<TextTranslator>();
 
         if (hint.arrow != Arrow::None) {
-            GameObject* arrowHolder = At("ArrowHolder", holder, hint.target, {120.0f, 120.0f});
-            GameObject* arrow = At("Arrow", arrowHolder, {{0.5f, 0.5f}, {0.0f, 0.0f}}, {120.0f, 120.0f});
+            const glm::vec2 size(hint.arrowSize);
+            GameObject* arrowHolder = At("ArrowHolder", holder, hint.target, size);
+            GameObject* arrow = At("Arrow", arrowHolder, {{0.5f, 0.5f}, {0.0f, 0.0f}}, size);
             auto* image = panel_kit::Panel(arrow, kArrow);
             image->sprite = hint.arrow == Arrow::Vertical ? downArrow : rightArrow;
             image->raycastTarget = false;

@@ -20,7 +20,7 @@ public:
     // Holders of arrows that bob up and down, and sideways; the arrow is child 0.
     std::vector<engine::Ref<engine::GameObject>> verticalArrows;
     std::vector<engine::Ref<engine::GameObject>> horizontalArrows;
-    // What a tap opens over the screens (popups, panels, the shop): while one
+    // What a tap opens over the screens (popups, panels): while one
     // of them is open the current hint steps aside, so it never covers them,
     // and it comes back once they close. Element k of `hintPanels`, when set,
     // is the panel hint k points into, which it stays over.

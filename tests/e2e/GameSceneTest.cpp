@@ -1,6 +1,7 @@
 // The shipped scene on the test host, played through its real buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -215,37 +216,55 @@ bool Within(const engine::GameObject* o, const engine::GameObject* ancestor) {
 }
 }  // namespace
 
-TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAfter) {
+TEST_F(GameSceneTest, TheHintStepsAsideWhileAPanelIsOpenAndComesBackAfter) {
     WarmUp();
     auto find = [](const std::string& path) { return engine::World::Get().Find(path); };
     const engine::GameObject* hint = find("Canvas/Tutorial/Hint0");
     ASSERT_TRUE(hint->activeSelf());
     const engine::Rect place = ScreenRect(find("Canvas/Tutorial/Hint0/Bubble"));
 
+    EquipmentManager* rig = EquipmentManager::instance;
+    auto tap = [this](const char* path) { return [this, path] { ASSERT_TRUE(host.TapObject(path)); }; };
     struct Panel {
-        const char* opener;  // null: opened as its button does, which waits for the gold timer
+        std::function<void()> open;  // as its button does, or as the game does where the wait is long
         const char* panel;
-        const char* closer;
+        std::function<void()> close;
+        bool overTheHint;  // a tap where the hint stood reaches it
     };
     const Panel panels[] = {
-        {"Canvas/Screens/Home/TopSafeArea/SettingsButton", "Canvas/Popups/Settings",
-         "Canvas/Popups/Settings/Panel/Close"},
-        {nullptr, "Canvas/Popups/FreeGold", "Canvas/Popups/FreeGold/Panel/Close"},
-        {"Canvas/Screens/TopSafeArea/TopBar", "Canvas/Popups/Usage", "Canvas/Popups/Usage/Panel/Close"},
-        {"Canvas/BottomBar/Shop", "Canvas/Screens/Shop", "Canvas/BottomBar/Home"},
+        {tap("Canvas/Screens/Home/TopSafeArea/SettingsButton"), "Canvas/Popups/Settings",
+         tap("Canvas/Popups/Settings/Panel/Close"), true},
+        {[] { UIManager::instance->OpenGoldUI(); }, "Canvas/Popups/FreeGold",
+         tap("Canvas/Popups/FreeGold/Panel/Close"), true},
+        {tap("Canvas/Screens/TopSafeArea/TopBar"), "Canvas/Popups/Usage", tap("Canvas/Popups/Usage/Panel/Close"),
+         true},
+        {[rig] {
+             UIManager::instance->SwitchTab(UIManager::BottomTab::Upgrade);
+             rig->OpenUpgradePowerSupply(0);
+         },
+         "Canvas/Screens/Upgrade/Screens/PowerSupplyUpgradeScreen",
+         [this] {
+             ASSERT_TRUE(host.TapObject("Canvas/Screens/Upgrade/Screens/PowerSupplyUpgradeScreen/Panel/Close"));
+             ASSERT_TRUE(host.TapObject("Canvas/BottomBar/Home"));
+         },
+         true},
+        // The inspector's arrows and close button sit low, round where the energy button was.
+        {[rig] { rig->SetIsInspecting(true); }, "Canvas/Screens/Home/InspectUI",
+         tap("Canvas/Screens/Home/StopInspect"), false},
+        {[] { PlayerData::instance->welcomeBackScreen->SetActive(true); }, "Canvas/WelcomeBack",
+         tap("Canvas/WelcomeBack/Panel/Collect"), true},
     };
     for (const Panel& p : panels) {
         SCOPED_TRACE(p.panel);
-        if (p.opener) ASSERT_TRUE(host.TapObject(p.opener));
-        else UIManager::instance->OpenGoldUI();
+        p.open();
         host.Step();
         const engine::GameObject* panel = find(p.panel);
+        ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(panel->activeInHierarchy());
         EXPECT_FALSE(hint->activeSelf());
-        // Where the hint stood, a tap reaches the panel.
         const glm::vec2 middle{place.x + place.width * 0.5f, place.y + place.height * 0.5f};
-        EXPECT_TRUE(Within(engine::EventSystem::current->Raycast(middle), panel));
-        ASSERT_TRUE(host.TapObject(p.closer));
+        if (p.overTheHint) EXPECT_TRUE(Within(engine::EventSystem::current->Raycast(middle), panel));
+        p.close();
         host.Step();
         EXPECT_TRUE(hint->activeSelf());
     }
@@ -263,6 +282,26 @@ TEST_F(GameSceneTest, TheHintStepsAsideWhileAPopupOrTheShopIsOpenAndComesBackAft
         ++pressed;
     }
     EXPECT_GE(pressed, 2);
+}
+
+// The hints that point at a bottom tab stay on every other tab, the Shop
+// included, where the player may stand when he needs them.
+TEST_F(GameSceneTest, ATabHintStaysOnEveryTabButItsOwn) {
+    WarmUp();
+    const struct {
+        int step;
+        const char* ownTab;
+    } hints[] = {{1, "Upgrade"}, {3, "Crafting"}, {6, "Home"}};
+    for (const auto& h : hints)
+        for (const char* tab : {"Home", "Crafting", "Upgrade", "Shop"}) {
+            if (std::string(tab) == h.ownTab) continue;  // that tap ends the step
+            SCOPED_TRACE(testing::Message() << "step " << h.step << " on " << tab);
+            PersistentDict::SetInt("tutorial_step", h.step, false);
+            ASSERT_TRUE(host.TapObject(std::string("Canvas/BottomBar/") + tab));
+            host.Step();
+            ASSERT_EQ(PersistentDict::GetInt("tutorial_step"), h.step);
+            EXPECT_TRUE(engine::World::Get().Find("Canvas/Tutorial/Hint" + std::to_string(h.step))->activeSelf());
+        }
 }
 
 TEST_F(GameSceneTest, ALockedEntrySaysWhyInThePlayersLanguageAndATapBuysNothing) {
