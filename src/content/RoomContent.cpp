@@ -43,8 +43,12 @@ const Color kLed = Color::FromBytes(80, 255, 140);
 constexpr float kRoomLeft = -14.5f, kRoomRight = -2.5f, kRoomBack = 4.5f, kRoomFront = -11.5f;
 constexpr float kCeilingHeight = 5.6f;
 
-// The racks: fronts at z = -3.5, six slots from the top down.
-constexpr float kRackZ = -3.1f;
+// The racks: fronts at z = -1.4, six slots from the top down. They stand on a
+// raised floor and this far back, so that from the home camera all 18 slots
+// show between the energy button and the free gold caption and the batteries
+// on top stay under the multiplier, on the shortest screen too.
+constexpr float kRackZ = -1.0f;
+constexpr float kRackFloor = 0.8f;
 constexpr float kRackHeight = 2.64f;
 constexpr float kRackWidth = 0.98f;
 constexpr float kRackX[3] = {-8.05f, -7.0f, -5.95f};
@@ -152,10 +156,25 @@ void BuildShell(GameObject* room) {
     // Skirting, a cable tray along the ceiling and the pendant lamps.
     mb.Box("SkirtingBack", Surface(kSkirting), {cx, 0.08f, kRoomBack - 0.02f}, {width, 0.16f, 0.04f});
     mb.Box("SkirtingLeft", Surface(kSkirting), {kRoomLeft + 0.02f, 0.08f, cz}, {0.04f, 0.16f, depth});
-    mb.Box("CableTray", Surface(Color::FromBytes(120, 126, 138)), {-7.0f, 5.0f, -2.9f}, {3.4f, 0.05f, 0.22f});
+    constexpr float tray = 5.0f, rackTop = kRackFloor + kRackHeight;
+    mb.Box("CableTray", Surface(Color::FromBytes(120, 126, 138)), {-7.0f, tray, kRackZ + 0.2f}, {3.4f, 0.05f, 0.22f});
     for (int c = 0; c < 3; ++c)
-        mb.Box("Cable", Surface(Color::FromBytes(40 + 60 * c, 60, 150 - 40 * c)), {kRackX[c] + 0.3f, 3.83f, -2.85f},
-               {0.04f, 2.35f, 0.04f});
+        mb.Box("Cable", Surface(Color::FromBytes(40 + 60 * c, 60, 150 - 40 * c)),
+               {kRackX[c] + 0.3f, (rackTop + tray) / 2.0f, kRackZ + 0.25f}, {0.04f, tray - rackTop, 0.04f});
+    // The raised floor under the racks, with a lit edge and steps up to it.
+    constexpr float floorFront = kRackZ - 0.7f, floorBack = kRackZ + 0.6f;
+    const float floorZ = (floorFront + floorBack) / 2.0f;
+    mb.Box("RackFloor", Surface(kSkirting), {-7.0f, kRackFloor / 2.0f, floorZ},
+           {3.6f, kRackFloor, floorBack - floorFront});
+    mb.Box("RackFloorTop", Surface(kShelf), {-7.0f, kRackFloor - 0.01f, floorZ},
+           {3.64f, 0.02f, floorBack - floorFront + 0.04f});
+    mb.Box("RackFloorEdge", Surface(Color::black(), kLed), {-7.0f, kRackFloor - 0.05f, floorFront - 0.011f},
+           {3.5f, 0.03f, 0.01f});
+    for (int step = 0; step < 3; ++step) {
+        const float h = kRackFloor * static_cast<float>(step + 1) / 4.0f;
+        mb.Box("Step", Surface(kRackPost), {-4.75f, h / 2.0f, floorZ + 0.3f * static_cast<float>(step) - 0.3f},
+               {0.9f, h, 0.3f});
+    }
     // Glowing ceiling panels over the room, a lamp over the racks and one over the crafter.
     for (int k = 0; k < 2; ++k) {
         mb.Box("CeilingPanel", Surface(kLampWarm, Models::Scale(kLampWarm, 0.8f)),
@@ -203,7 +222,7 @@ void BuildShell(GameObject* room) {
 GameObject* BuildRack(GameObject* room, int kind, Color header, std::vector<GameObject*>& anchors) {
     static const char* names[3] = {"GPURack", "PowerSupplyRack", "CoolingRack"};
     ModelBuilder mb(room);
-    GameObject* rack = mb.Group(names[kind], {kRackX[kind], 0.0f, kRackZ});
+    GameObject* rack = mb.Group(names[kind], {kRackX[kind], kRackFloor, kRackZ});
     const float hw = kRackWidth / 2.0f, hd = 0.4f;
     for (int sx = -1; sx <= 1; sx += 2)
         for (int sz = -1; sz <= 1; sz += 2)
@@ -241,7 +260,7 @@ GameObject* BuildRack(GameObject* room, int kind, Color header, std::vector<Game
 // The batteries stand on top of the racks, two on each; the row is one tap target.
 void BuildBatteries(GameObject* room, const AllUpgrades& catalogue, Room& out) {
     GameObject* row = GameObject::Create("Batteries", room);
-    row->transform.localPosition = {-7.0f, kRackHeight + 0.05f, kRackZ};
+    row->transform.localPosition = {-7.0f, kRackFloor + kRackHeight + 0.05f, kRackZ};
     for (int i = 0; i < Room::BATTERIES; ++i) {
         GameObject* anchor = GameObject::Create("Battery" + std::to_string(i), row);
         const float x = kRackX[i / 2] - (-7.0f) + (i % 2 == 0 ? -0.24f : 0.24f);
@@ -308,7 +327,7 @@ void BuildSparks(GameObject* room, Room& out) {
     out.sparkers = group->AddComponent<Sparkers>();
     for (int side = -1; side <= 1; side += 2) {
         GameObject* o = GameObject::Create("Sparker", group);
-        o->transform.localPosition = {kRackX[0] + side * 0.45f, kRackHeight - 0.1f, kRackZ - 0.42f};
+        o->transform.localPosition = {kRackX[0] + side * 0.45f, kRackFloor + kRackHeight - 0.1f, kRackZ - 0.42f};
         o->transform.SetLocalEulerAngles({-50.0f, 180.0f + side * 30.0f, 0.0f});
         auto* sparks = o->AddComponent<engine::ParticleSystem>();
         sparks->emissionRate = 0.0f;
@@ -364,7 +383,8 @@ Room BuildRoom(const AllUpgrades& catalogue) {
     keyLight->type = engine::LightType::Directional;
     keyLight->color = Color::FromBytes(255, 236, 214);
     keyLight->intensity = 0.45f;
-    Lamp(out.root, "RackGlow", {-7.0f, 1.3f, -4.3f}, Color::FromBytes(110, 170, 255), 0.45f, 2.6f);
+    Lamp(out.root, "RackGlow", {-7.0f, kRackFloor + 1.3f, kRackZ - 1.2f}, Color::FromBytes(110, 170, 255), 0.45f,
+         2.6f);
     // Lights the inspected item from above the camera's right shoulder.
     Lamp(out.root, "InspectLight", {-6.3f, 2.9f, -8.7f}, Color::FromBytes(255, 240, 225), 0.8f, 3.0f);
 

@@ -19,8 +19,9 @@ class Sparkers;
 // spark particles and the camera rig.
 //
 // Layout, in metres: the home camera stands at (-7, 2.05, -9.3) looking along
-// +Z at the racks, whose fronts face it at z = -3.5; the crafter stands to the
-// left of the racks, framed by the crafting poses of CameraPanning.
+// +Z at the racks, whose fronts face it at z = -1.4 from a raised floor; the
+// crafter stands to the left of the racks, framed by the crafting poses of
+// CameraPanning.
 struct Room {
     static constexpr int SLOTS = 6;
     static constexpr int STATIONS = 5;

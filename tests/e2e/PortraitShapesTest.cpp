@@ -1,7 +1,8 @@
 // What the room views show on every portrait screen shape, from 9:16 to 9:21:
-// the bonus lights in sight and in reach, the multiplier clear of the racks
-// and the crafter's controls, the crafter's stations whole, and the controls
-// of the tabs whole and tappable between the top bar and the bottom bar.
+// the bonus lights in sight and in reach, every rack slot in sight and in
+// reach, the multiplier clear of the racks and the crafter's controls, the
+// crafter's stations whole, and the controls of the tabs whole and tappable
+// between the top bar and the bottom bar.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@
 #include "platform/gui/RectTransform.h"
 #include "platform/render/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Physics.h"
 #include "platform/render/SceneQuery.h"
 #include "platform/scene/World.h"
 #include "store/PersistentDict.h"
@@ -60,6 +63,9 @@ protected:
         return {s.x, s.y};
     }
     static engine::Rect RectOf(const engine::GameObject* o) { return engine::RectTransform::Of(o)->GetScreenRect(); }
+    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    }
 
     // The drawn GUI elements at a screen point, leaving out the full-screen
     // layers that only dim or catch touches.
@@ -160,9 +166,6 @@ TEST_P(PortraitShapesTest, TheMultiplierCoversNoRackStationOrControl) {
         }
         return boxes;
     };
-    auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
-        return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
-    };
     CraftingManager* crafter = CraftingManager::instance;
     for (auto tab : {UIManager::BottomTab::Home, UIManager::BottomTab::Crafting}) {
         OpenTab(tab);
@@ -191,10 +194,129 @@ TEST_P(PortraitShapesTest, TheMultiplierCoversNoRackStationOrControl) {
             if (!home) covered.push_back(RectOf(button->gameObject()));
         covered.push_back(RectOf(engine::World::Get().Find("Canvas/Screens/TopSafeArea/TopBar")));
         for (std::size_t i = 0; i < covered.size(); ++i)
-            EXPECT_FALSE(overlap(label, covered[i]))
+            EXPECT_FALSE(Overlap(label, covered[i]))
                 << Shape() << (home ? " Home" : " Crafting") << ": the multiplier covers thing " << i << " at "
                 << covered[i].x << ", " << covered[i].y;
     }
+}
+
+TEST_P(PortraitShapesTest, EveryRackSlotShowsClearOfTheControlsAndOpensItsItemOnATap) {
+    UIManager* ui = UIManager::instance;
+    // The free gold offer is up: with its caption it reaches furthest into the room.
+    PersistentDict::SetFloat(UIManager::GOLD_TIMER_KEY, 0.0f, false);
+    OpenTab(UIManager::BottomTab::Home);
+    ASSERT_TRUE(ui->EnergyButton()->activeInHierarchy());
+    ASSERT_TRUE(ui->freeGoldButton->activeInHierarchy());
+    engine::ActiveComponentsInScene<BackgroundButton>().at(0)->warningTimer = 1000.0f;  // no bonus light
+    const auto at = [](const char* path) {
+        const engine::GameObject* o = engine::World::Get().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? RectOf(o) : engine::Rect{};
+    };
+    const struct {
+        const char* what;
+        engine::Rect rect;
+    } controls[] = {
+        {"the energy button", RectOf(ui->EnergyButton())},
+        {"the energy bar", RectOf(ui->EnergyButton()->Find("Battery"))},
+        {"the top bar", at("Canvas/Screens/TopSafeArea/TopBar")},
+        {"the bottom tabs", ui->bottomBar->GetScreenRect()},
+        {"the settings button", at("Canvas/Screens/Home/TopSafeArea/SettingsButton")},
+        {"the boost button", at("Canvas/Screens/Home/BoostButton")},
+        {"the free gold button", RectOf(ui->freeGoldButton.Get())},
+        {"the free gold caption", at("Canvas/Screens/Home/FreeGoldButton/Shade")},
+    };
+    // The screen box of the model in a slot, from the bounds of its meshes.
+    auto boxOf = [&](const engine::GameObject* model) {
+        std::vector<engine::MeshRenderer*> meshes;
+        model->GetComponentsInChildren<engine::MeshRenderer>(meshes);
+        glm::vec2 lo(1e9f), hi(-1e9f);
+        for (const engine::MeshRenderer* m : meshes) {
+            if (!m->IsVisible()) continue;
+            const glm::vec3 a = m->mesh->BoundsMin(), b = m->mesh->BoundsMax();
+            const glm::mat4 toWorld = m->transform().LocalToWorld();
+            for (float cx : {a.x, b.x})
+                for (float cy : {a.y, b.y})
+                    for (float cz : {a.z, b.z}) {
+                        const glm::vec2 p = OnScreen(glm::vec3(toWorld * glm::vec4(cx, cy, cz, 1.0f)));
+                        lo = glm::min(lo, p);
+                        hi = glm::max(hi, p);
+                    }
+        }
+        return engine::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    };
+
+    EquipmentManager* rig = EquipmentManager::instance;
+    const auto& catalogue = *rig->equipmentCatalog;
+    using Kind = CraftingManager::CraftingEquipment;
+    const struct {
+        Kind kind;
+        const char* name;
+        int entries;
+        const std::vector<engine::Ref<engine::GameObject>>& anchors;
+    } kinds[] = {
+        {Kind::GPU, "card", static_cast<int>(catalogue.gpuTypes.size()), rig->gpuAnchors},
+        {Kind::PowerSupply, "supply", static_cast<int>(catalogue.powerSupplyTypes.size()), rig->powerSupplyAnchors},
+        {Kind::Cooler, "cooler", static_cast<int>(catalogue.coolingTypes.size()), rig->coolingAnchors},
+    };
+    auto fill = [&](Kind kind, std::vector<int> levels) {
+        auto list = std::make_shared<std::vector<int>>(std::move(levels));
+        if (kind == Kind::GPU) rig->SetGPULevels(list);
+        if (kind == Kind::PowerSupply) rig->SetPowerSupplyLevels(list);
+        if (kind == Kind::Cooler) rig->SetCoolingLevels(list);
+    };
+
+    // Every model of the catalogue in all 18 slots at once, as a player who
+    // bought everything has them.
+    const int most = std::max({kinds[0].entries, kinds[1].entries, kinds[2].entries});
+    for (int entry = 0; entry < most; ++entry) {
+        for (const auto& k : kinds) fill(k.kind, std::vector<int>(6, std::min(entry, k.entries - 1) + 1));
+        rig->UpdateAllEquipment();
+        host->Step();
+        for (const auto& k : kinds)
+            for (std::size_t slot = 0; slot < k.anchors.size(); ++slot) {
+                const std::string what = Shape() + " " + k.name + " " + std::to_string(slot + 1) + " (entry " +
+                                         std::to_string(std::min(entry, k.entries - 1)) + ")";
+                const engine::GameObject* anchor = k.anchors[slot].Get();
+                ASSERT_TRUE(anchor->activeInHierarchy() && anchor->childCount() > 0) << what;
+                const engine::Rect box = boxOf(anchor->GetChild(0));
+                EXPECT_TRUE(box.x >= 0.0f && box.xMax() <= width && box.y >= 0.0f && box.yMax() <= height)
+                    << what << " leaves the screen: " << box.x << ".." << box.xMax() << " x " << box.y << ".."
+                    << box.yMax();
+                for (const auto& c : controls) EXPECT_FALSE(Overlap(box, c.rect)) << what << " is under " << c.what;
+                const glm::vec2 centre(box.x + box.width * 0.5f, box.y + box.height * 0.5f);
+                engine::GameObject* hit = engine::EventSystem::current->Raycast(centre);
+                EXPECT_TRUE(hit == nullptr || hit == engine::EventSystem::current->background.Get())
+                    << what << " is under " << hit->name;
+                const auto drawn = DrawnAt(centre);
+                EXPECT_TRUE(drawn.empty()) << what << " is behind " << drawn.front();
+                const auto ray = engine::Physics::RaycastFromScreen(centre);
+                const auto* rack = ray ? ray->gameObject()->GetComponent<InspectionRack>() : nullptr;
+                EXPECT_TRUE(rack && rack->equipmentType == static_cast<int>(k.kind))
+                    << what << ": a tap at its centre reaches " << (ray ? ray->gameObject()->name : "nothing");
+            }
+    }
+
+    // With only that slot of its kind installed, a tap on it opens the
+    // inspector on it.
+    for (const auto& k : kinds)
+        for (std::size_t slot = 0; slot < k.anchors.size(); ++slot) {
+            const std::string what = Shape() + " " + k.name + " " + std::to_string(slot + 1);
+            // Cards in every slot keep the energy button up; the other kinds stand empty.
+            for (const auto& other : kinds) fill(other.kind, std::vector<int>(6, other.kind == Kind::GPU ? 1 : 0));
+            std::vector<int> only(6, 0);
+            only[slot] = k.entries;
+            fill(k.kind, only);
+            rig->UpdateAllEquipment();
+            OpenTab(UIManager::BottomTab::Home);
+            const engine::Rect box = boxOf(k.anchors[slot]->GetChild(0));
+            host->Tap(box.x + box.width * 0.5f, box.y + box.height * 0.5f);
+            ASSERT_TRUE(rig->IsInspecting()) << what << " did not take the tap";
+            EXPECT_EQ(rig->currentInspectingEquipmentType, static_cast<int>(k.kind)) << what;
+            EXPECT_EQ(rig->GetPossibleRackIndices().at(static_cast<std::size_t>(rig->inspectingItemIndex)),
+                      static_cast<int>(slot))
+                << what;
+        }
 }
 
 // Whole on screen, clear of the bars, and the topmost thing at its centre.
