@@ -134,14 +134,15 @@ GameObject* BuildFeedbackPopup(GameObject* parent, FeedbackManager* feedback) {
 
 GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages, FeedbackManager* feedback,
                                  PlayerData* player) {
-    GameObject* settings = Popup("Settings", parent, {980.0f, 1780.0f});
+    const glm::vec2 panelSize{980.0f, 1780.0f}, closeSize{220.0f, 100.0f};
+    GameObject* settings = Popup("Settings", parent, panelSize);
     GameObject* panel = settings->GetChild(0);
     const Ref<GameObject> self(settings);
 
-    // Narrow enough to stay clear of the close button in every language.
-    Caption(Box("Title", panel, {0.0f, -40.0f}, {440.0f, 110.0f}, Top(), Top()), "Settings", 68, Color::white(),
-            engine::FontStyle::Bold);
-    PillButton("Close", panel, {-40.0f, -40.0f}, {220.0f, 100.0f}, "Close", kQuiet,
+    // Centred on the panel in the room the close button leaves on its side.
+    const float clearHalf = panelSize.x * 0.5f - 40.0f - closeSize.x;
+    TitleBetweenButtons(panel, "Settings", 40.0f, 110.0f, clearHalf, 68);
+    PillButton("Close", panel, {-40.0f, -40.0f}, closeSize, "Close", kQuiet,
                [self] {
                    if (self) self->SetActive(false);
                },
