@@ -39,8 +39,9 @@ const Language kLanguages[] = {
     {"Arabic", "العربية"},       {"Hindi", "हिन्दी"},
 };
 
-// A gold heading at the left of the panel, `y` below its top.
-void Heading(GameObject* panel, const char* name, const char* key, float y, float width = 720.0f) {
+// A gold heading at the start of the panel, `y` below its top; as wide as
+// the content under it, so a right-to-left heading starts at its right edge.
+void Heading(GameObject* panel, const char* name, const char* key, float y, float width = 860.0f) {
     Caption(Box(name, panel, {60.0f, -y}, {width, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,
             engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
 }
