@@ -88,6 +88,14 @@ TEST_F(TextTest, RunsAreOrderedByDirection) {
         {"Arabic", {{word + " ", Color::white()}, {"4", green}, {"2", blue}}, 1, 2},
         // A Latin word inside Arabic keeps its letters' order.
         {"Arabic", {{word + " ", Color::white()}, {"G", green}, {"PU", blue}}, 1, 2},
+        // A span of time reads hours first: the hours at the right, the minutes on their left.
+        {"Arabic",
+         {{"0", red},
+          {Translated("h", "Arabic") + " ", Color::white()},
+          {"30", green},
+          {Translated("m", "Arabic"), Color::white()}},
+         1,
+         0},
     };
     TextRasterizer raster(*fonts);
     for (const auto& c : cases) {
@@ -122,6 +130,8 @@ TEST_F(TextTest, StartAlignmentFollowsEachParagraphsDirection) {
         {"figures alone in the Arabic game", "Arabic", "1234567890", "42", Align::Start, 0.0f, 0.0f},
         {"Arabic centred", "Arabic", arabicLong, arabicShort, Align::Center, 0.5f, 0.5f},
         {"Arabic at the right", "Arabic", arabicLong, arabicShort, Align::Right, 1.0f, 1.0f},
+        // An empty first line has no direction: the Arabic under it places the box.
+        {"Arabic under an empty line", "Arabic", "\n" + arabicLong, arabicShort, Align::Start, 1.0f, 1.0f},
         {"English at the right", "English", "Your rig kept earning", "Buy", Align::Right, 1.0f, 1.0f},
     };
     TextRasterizer raster(*fonts);

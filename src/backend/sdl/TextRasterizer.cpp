@@ -381,7 +381,10 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
     };
     std::vector<Placed> placed;
     int top = 0, bottom = layout.boxHeight, right = layout.boxWidth;
-    if (!layout.lines.empty()) out.boxShare = AlignShare(req.align, layout.lines.front());
+    // The first line with something drawn places the box; empty lines have no direction.
+    const auto first =
+        std::find_if(layout.lines.begin(), layout.lines.end(), [](const LaidLine& l) { return !l.pieces.empty(); });
+    if (first != layout.lines.end()) out.boxShare = AlignShare(req.align, *first);
     for (std::size_t li = 0; li < layout.lines.size(); ++li) {
         const auto& line = layout.lines[li];
         const int baseline = static_cast<int>(li) * layout.lineHeight + layout.ascent;

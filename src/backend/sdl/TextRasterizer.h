@@ -40,8 +40,8 @@ struct TextBitmap {
     int boxTop = 0;
     int boxWidth = 0, boxHeight = 0;
     // Where the line boxes sit across the label's rectangle: 0 at its left,
-    // 0.5 in its middle, 1 at its right; the first line's start decides it
-    // for start alignment.
+    // 0.5 in its middle, 1 at its right; the first line that is not empty
+    // decides it for start alignment.
     float boxShare = 0.0f;
     int lineCount = 0;
     int pixelSize = 0;       // the size used (best fit may change it)
