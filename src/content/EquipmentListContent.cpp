@@ -77,7 +77,7 @@ std::vector<const char*> StatIcons(Kind kind) {
     switch (kind) {
         case Kind::PowerSupply: return {"bolt:#f5d442", "flame:#f0703c"};
         case Kind::Cooler: return {"snow:#8fd4ff", "bolt:#f5d442"};
-        default: return {"coin:#f5c432", "bolt:#f5d442", "flame:#f0703c"};
+        default: return {panel_kit::kMoneyCoin, "bolt:#f5d442", "flame:#f0703c"};
     }
 }
 
@@ -118,9 +118,9 @@ void ExpectStats(const GameObject* root, const std::array<ChildPath, 3>& paths,
 // Why a locked entry can't be bought yet, in the words of its kind.
 const char* LockReason(Kind kind) {
     switch (kind) {
-        case Kind::PowerSupply: return "Needs the previous power supply";
-        case Kind::Cooler: return "Needs the previous cooler";
-        default: return "Needs the previous card";
+        case Kind::PowerSupply: return "Needs this slot's previous power supply";
+        case Kind::Cooler: return "Needs this slot's previous cooler";
+        default: return "Needs this slot's previous card";
     }
 }
 
@@ -182,7 +182,8 @@ GameObject* BuildUpgradeEntryTemplate(GameObject* parent, Kind kind) {
 
     GameObject* icon = Box("Icon", entry, {-390, 10}, {140, 140});
     Panel(icon, Color::white());
-    GameObject* name = Box("Name", entry, {-50, 60}, {500, 60});
+    // Ends short of the padlock, where a name that starts at the right reaches.
+    GameObject* name = Box("Name", entry, {-65, 60}, {470, 60});
     Label(name, 40, engine::TextAnchor::MiddleLeft, Color::white(), engine::FontStyle::Bold);
     const std::vector<GameObject*> stats = StatRow(entry, kind, -300, -25);
     GameObject* buy = Box("Buy", entry, {335, -10}, {240, 150});

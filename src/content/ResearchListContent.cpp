@@ -62,8 +62,8 @@ void BuildItem(GameObject* parent) {
           engine::FontStyle::Bold);
     GameObject* price = Box("Price", buy, {16, -24}, {200, 50});
     Label(price, 30, engine::TextAnchor::MiddleCenter);
-    Icon(Box("MoneyIcon", price, {-112, 0}, {36, 36}), "coin:#5fc85a");
-    Icon(Box("GoldIcon", price, {-112, 0}, {36, 36}), "coin:#f5c432");
+    Icon(Box("MoneyIcon", price, {-112, 0}, {36, 36}), panel_kit::kMoneyCoin);
+    Icon(Box("GoldIcon", price, {-112, 0}, {36, 36}), panel_kit::kGoldCoin);
     gate->autoClickButton = button;
 
     // 1 to 3: picture, title and description.

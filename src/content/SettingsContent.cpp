@@ -39,8 +39,9 @@ const Language kLanguages[] = {
     {"Arabic", "العربية"},       {"Hindi", "हिन्दी"},
 };
 
-// A gold heading at the left of the panel, `y` below its top.
-void Heading(GameObject* panel, const char* name, const char* key, float y, float width = 720.0f) {
+// A gold heading at the start of the panel, `y` below its top; as wide as
+// the content under it, so a right-to-left heading starts at its right edge.
+void Heading(GameObject* panel, const char* name, const char* key, float y, float width = 860.0f) {
     Caption(Box(name, panel, {60.0f, -y}, {width, 80.0f}, {0.0f, 1.0f}, {0.0f, 1.0f}), key, 52, kGold,
             engine::FontStyle::Bold, Words::Translated, engine::TextAnchor::MiddleLeft);
 }
@@ -134,14 +135,15 @@ GameObject* BuildFeedbackPopup(GameObject* parent, FeedbackManager* feedback) {
 
 GameObject* BuildSettingsContent(GameObject* parent, LanguageDetector* languages, FeedbackManager* feedback,
                                  PlayerData* player) {
-    GameObject* settings = Popup("Settings", parent, {980.0f, 1780.0f});
+    const glm::vec2 panelSize{980.0f, 1780.0f}, closeSize{220.0f, 100.0f};
+    GameObject* settings = Popup("Settings", parent, panelSize);
     GameObject* panel = settings->GetChild(0);
     const Ref<GameObject> self(settings);
 
-    // Narrow enough to stay clear of the close button in every language.
-    Caption(Box("Title", panel, {0.0f, -40.0f}, {440.0f, 110.0f}, Top(), Top()), "Settings", 68, Color::white(),
-            engine::FontStyle::Bold);
-    PillButton("Close", panel, {-40.0f, -40.0f}, {220.0f, 100.0f}, "Close", kQuiet,
+    // Centred on the panel in the room the close button leaves on its side.
+    const float clearHalf = panelSize.x * 0.5f - 40.0f - closeSize.x;
+    TitleBetweenButtons(panel, "Settings", 40.0f, 110.0f, clearHalf, 68);
+    PillButton("Close", panel, {-40.0f, -40.0f}, closeSize, "Close", kQuiet,
                [self] {
                    if (self) self->SetActive(false);
                },

@@ -176,6 +176,13 @@ GameObject* PillButton(const std::string& name, GameObject* parent, glm::vec2 po
     return o;
 }
 
+Text* TitleBetweenButtons(GameObject* panel, const std::string& key, float top, float height, float clearHalf,
+                          int fontSize) {
+    const float width = std::max(0.0f, 2.0f * (clearHalf - kTitleGap));
+    return Caption(Box("Title", panel, {0.0f, -top}, {width, height}, Top(), Top()), key, fontSize, Color::white(),
+                   engine::FontStyle::Bold);
+}
+
 GameObject* Coin(GameObject* parent, glm::vec2 position, float diameter) {
     GameObject* coin = Box("Coin", parent, position, {diameter, diameter});
     auto* rim = coin->AddComponent<Image>();

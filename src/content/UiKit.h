@@ -43,6 +43,10 @@ inline constexpr engine::Color kEnergy = engine::Color::FromBytes(255, 220, 70);
 inline constexpr engine::Color kBoost = engine::Color::FromBytes(170, 110, 255);     // the ad boost
 inline constexpr engine::Color kAlert = engine::Color::FromBytes(240, 60, 60);  // a red dot: something runs short
 inline constexpr engine::Color kReady = engine::Color::FromBytes(80, 210, 90);  // a green dot: something to buy
+// The coins of the two currencies as painted pictures (CatalogueIcon), in
+// kMoney and kGold: a money amount shows the first, a gold amount the second.
+inline constexpr const char* kMoneyCoin = "coin:#64cf5e";
+inline constexpr const char* kGoldCoin = "coin:#ffc43a";
 
 // A texture of `color` whose alpha is a rounded rectangle (a disc when the
 // radius is half the size), or only its rim `ring` pixels wide when ring > 0.
@@ -101,6 +105,14 @@ engine::Text* Caption(engine::GameObject* o, const std::string& words, int fontS
                       engine::Color color = engine::Color::white(),
                       engine::FontStyle style = engine::FontStyle::Normal, Words kind = Words::Translated,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Room kept between a title and the buttons beside it.
+inline constexpr float kTitleGap = 40.0f;
+// A bold white title named "Title", centred at the top of `panel`, `top`
+// below its edge, `height` tall, best fitted into the room between the
+// buttons beside it: `clearHalf` is how far each side of the middle is free
+// of them, and the title keeps kTitleGap from that.
+engine::Text* TitleBetweenButtons(engine::GameObject* panel, const std::string& key, float top, float height,
+                                  float clearHalf, int fontSize);
 // Makes `o` a button bound by the scene to `onClick`.
 engine::Button* Clickable(engine::GameObject* o, std::function<void()> onClick);
 // A rounded button with a face colour and a translated label, bound by the

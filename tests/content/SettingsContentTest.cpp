@@ -6,6 +6,7 @@
 #include "backend/headless/ScriptedHttp.h"
 #include "content/ContentScene.h"
 #include "content/SettingsContent.h"
+#include "content/UiKit.h"
 #include "platform/Http.h"
 #include "platform/Prefs.h"
 #include "platform/gui/Image.h"
@@ -42,11 +43,16 @@ struct SettingsContentTest : content_test::ContentScene {
 
 TEST_F(SettingsContentTest, EveryLabelIsAKeyOfTheTable) { ExpectKeysTranslated(); }
 
-TEST_F(SettingsContentTest, TheTitleLeavesRoomForTheCloseButton) {
+// The title best fits into its box, so a long translation shrinks there:
+// the box stays centred on the panel and a gap away from the close button.
+TEST_F(SettingsContentTest, TheTitleIsCentredAndKeepsAGapFromTheCloseButton) {
     ASSERT_TRUE(host.TapObject("Canvas/SettingsButton"));
     const engine::Rect t = engine::RectTransform::Of(settings->Find("Panel/Title"))->GetScreenRect();
     const engine::Rect c = engine::RectTransform::Of(settings->Find("Panel/Close"))->GetScreenRect();
-    EXPECT_LE(t.x + t.width, c.x);
+    const engine::Rect p = engine::RectTransform::Of(settings->Find("Panel"))->GetScreenRect();
+    EXPECT_NEAR(t.x + t.width * 0.5f, p.x + p.width * 0.5f, 0.5f);
+    EXPECT_GE(c.x - t.xMax(), 0.9f * panel_kit::kTitleGap * p.width / 980.0f);
+    EXPECT_TRUE(title->resizeTextForBestFit);
 }
 
 TEST_F(SettingsContentTest, ALanguageButtonSwitchesTheLanguageAndReTranslatesTheLabels) {

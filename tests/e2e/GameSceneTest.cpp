@@ -320,7 +320,8 @@ TEST_F(GameSceneTest, ALockedEntrySaysWhyInThePlayersLanguageAndATapBuysNothing)
     const engine::GameObject* later = rig->gpuUpgradeScrollParent->GetChild(2);
     EXPECT_FALSE(layout.lock.In(next)->activeInHierarchy());
     ASSERT_TRUE(layout.lock.In(later)->activeInHierarchy());
-    EXPECT_EQ(layout.lockReason.In(later)->GetComponent<engine::Text>()->text, "Нужна предыдущая видеокарта");
+    EXPECT_EQ(layout.lockReason.In(later)->GetComponent<engine::Text>()->text,
+              "Нужна предыдущая видеокарта этого слота");
 
     const engine::BigInt before = MoneyManager::instance->GetMoney();
     TapCentre(layout.buyButton.In(later));

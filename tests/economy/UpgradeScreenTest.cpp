@@ -105,7 +105,7 @@ TEST_F(UpgradeScreenTest, ALockedEntryShowsItsLockAndReasonUnlikeOneWaitingForMo
     EXPECT_FALSE(locked(Kind::GPU, 1));
     EXPECT_FALSE(ButtonAt(Entry(Kind::GPU, 1), EntryParts(Kind::GPU).buyButton)->interactable);
     EXPECT_TRUE(locked(Kind::GPU, 2));
-    EXPECT_EQ(TextAt(Entry(Kind::GPU, 2), EntryParts(Kind::GPU).lockReason), "Needs the previous card");
+    EXPECT_EQ(TextAt(Entry(Kind::GPU, 2), EntryParts(Kind::GPU).lockReason), "Needs this slot's previous card");
     // Slot 1 holds Card B, so Card C is its next entry; a refresh keeps what the last opening decided.
     rig->OpenUpgradeGPU(1);
     rig->UpdateAllEquipment();
@@ -120,8 +120,9 @@ TEST_F(UpgradeScreenTest, ALockedEntryShowsItsLockAndReasonUnlikeOneWaitingForMo
     rig->OpenUpgradeCooling(1);
     EXPECT_TRUE(locked(Kind::PowerSupply, 1));
     EXPECT_EQ(TextAt(Entry(Kind::PowerSupply, 1), EntryParts(Kind::PowerSupply).lockReason),
-              "Needs the previous power supply");
-    EXPECT_EQ(TextAt(Entry(Kind::Cooler, 1), EntryParts(Kind::Cooler).lockReason), "Needs the previous cooler");
+              "Needs this slot's previous power supply");
+    EXPECT_EQ(TextAt(Entry(Kind::Cooler, 1), EntryParts(Kind::Cooler).lockReason),
+              "Needs this slot's previous cooler");
 }
 
 TEST_F(UpgradeScreenTest, BuyingThroughTheButtonsCraftsOnceAndClosesTheScreen) {

@@ -88,6 +88,14 @@ TEST_F(TextTest, RunsAreOrderedByDirection) {
         {"Arabic", {{word + " ", Color::white()}, {"4", green}, {"2", blue}}, 1, 2},
         // A Latin word inside Arabic keeps its letters' order.
         {"Arabic", {{word + " ", Color::white()}, {"G", green}, {"PU", blue}}, 1, 2},
+        // A span of time reads hours first: the hours at the right, the minutes on their left.
+        {"Arabic",
+         {{"0", red},
+          {Translated("h", "Arabic") + " ", Color::white()},
+          {"30", green},
+          {Translated("m", "Arabic"), Color::white()}},
+         1,
+         0},
     };
     TextRasterizer raster(*fonts);
     for (const auto& c : cases) {
@@ -96,6 +104,45 @@ TEST_F(TextTest, RunsAreOrderedByDirection) {
         ASSERT_GE(l, 0.0);
         ASSERT_GE(r, 0.0);
         EXPECT_LT(l, r) << c.language << " " << c.runs[0].text;
+    }
+}
+
+// A long paragraph (red) over a short one (green): the short line shows
+// where lines align in the box, boxShare where the box sits in the label.
+TEST_F(TextTest, StartAlignmentFollowsEachParagraphsDirection) {
+    using Align = TextRequest::Align;
+    const Color red(1, 0, 0), green(0, 1, 0);
+    const std::string arabicLong = Translated("Your rig kept earning while you were away.", "Arabic");
+    const std::string arabicShort = Translated("Buy", "Arabic");
+    struct Case {
+        const char* what;
+        const char* language;
+        std::string longer, shorter;
+        Align align;
+        float box, line;  // where the box sits in the label, where the short line sits in the box
+    };
+    const std::vector<Case> cases = {
+        {"English at its start", "English", "Your rig kept earning", "Buy", Align::Start, 0.0f, 0.0f},
+        {"Arabic at its start", "Arabic", arabicLong, arabicShort, Align::Start, 1.0f, 1.0f},
+        // Each paragraph starts on its own side; the first places the box.
+        {"Arabic over a Latin line", "Arabic", arabicLong, "GPU", Align::Start, 1.0f, 0.0f},
+        {"Latin words in the Arabic game", "Arabic", "Your rig kept earning", "Buy", Align::Start, 0.0f, 0.0f},
+        {"figures alone in the Arabic game", "Arabic", "1234567890", "42", Align::Start, 0.0f, 0.0f},
+        {"Arabic centred", "Arabic", arabicLong, arabicShort, Align::Center, 0.5f, 0.5f},
+        {"Arabic at the right", "Arabic", arabicLong, arabicShort, Align::Right, 1.0f, 1.0f},
+        // An empty first line has no direction: the Arabic under it places the box.
+        {"Arabic under an empty line", "Arabic", "\n" + arabicLong, arabicShort, Align::Start, 1.0f, 1.0f},
+        {"English at the right", "English", "Your rig kept earning", "Buy", Align::Right, 1.0f, 1.0f},
+    };
+    TextRasterizer raster(*fonts);
+    for (const auto& c : cases) {
+        TextRequest q = Request({{c.longer + "\n", red}, {c.shorter, green}}, c.language);
+        q.align = c.align;
+        const TextBitmap b = raster.Render(q);
+        EXPECT_EQ(b.boxShare, c.box) << c.what;
+        // The short line's middle across the box, from 0 at its left to 1 at its right.
+        const double middle = MeanX(b, 1) / static_cast<double>(b.boxWidth);
+        EXPECT_NEAR(middle, c.line, 0.2) << c.what;
     }
 }
 

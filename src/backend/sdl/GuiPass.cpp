@@ -215,7 +215,7 @@ TextRequest GuiPass::RequestFor(const Text& text, const CanvasItem& item, const 
         q.fitHeight = std::max(1, static_cast<int>(std::lround(r.height)));
     }
     const int column = static_cast<int>(text.alignment) % 3;
-    q.align = column == 0   ? TextRequest::Align::Left
+    q.align = column == 0   ? TextRequest::Align::Start
               : column == 1 ? TextRequest::Align::Center
                             : TextRequest::Align::Right;
     q.lineSpacing = text.lineSpacing;
@@ -268,8 +268,8 @@ void GuiPass::AddText(const Text& text, const CanvasItem& item, const std::strin
     }
     if (!e || !e->id) return;
     const Rect& r = item.rect;
-    const int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
-    const float bx = column == 0 ? r.x : column == 1 ? r.x + (r.width - e->boxWidth) * 0.5f : r.xMax() - e->boxWidth;
+    const int row = static_cast<int>(text.alignment) / 3;
+    const float bx = r.x + (r.width - static_cast<float>(e->boxWidth)) * e->boxShare;
     const float top = row == 0 ? r.yMax() : row == 1 ? r.y + (r.height + e->boxHeight) * 0.5f : r.y + e->boxHeight;
     // Whole pixels keep the glyphs as sharp as they were rendered.
     const float x0 = std::round(bx), y1 = std::round(top) + static_cast<float>(e->boxTop);

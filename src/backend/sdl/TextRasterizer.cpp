@@ -29,10 +29,6 @@ int Advance(TTF_Font* font, const std::string& utf8, bool rtl, const char* scrip
     return w;
 }
 
-float AlignShare(TextRequest::Align a) {
-    return a == TextRequest::Align::Left ? 0.0f : a == TextRequest::Align::Center ? 0.5f : 1.0f;
-}
-
 struct Style {
     std::uint32_t color;  // 0xRRGGBBAA
     bool bold, italic;
@@ -59,9 +55,16 @@ struct LaidPiece {
 struct LaidLine {
     std::vector<LaidPiece> pieces;
     int width = 0;
-    int start = 0, end = 0;  // characters, trailing spaces included
-    bool rtl = false;        // the paragraph's direction
+    int start = 0, end = 0;    // characters, trailing spaces included
+    bool rtl = false;          // the paragraph's direction
+    bool startsRight = false;  // the paragraph is right to left by its letters
 };
+
+// Where a line sits across the width it is aligned in: 0 left, 1 right.
+float AlignShare(TextRequest::Align a, const LaidLine& line) {
+    if (a == TextRequest::Align::Start) return line.startsRight ? 1.0f : 0.0f;
+    return a == TextRequest::Align::Center ? 0.5f : 1.0f;
+}
 
 // One paragraph (the text between line feeds) on its way through the passes
 // of the layout; each pass fills the fields under its name.
@@ -75,6 +78,7 @@ struct Paragraph {
     std::vector<FriBidiCharType> types;
     std::vector<FriBidiLevel> levels;
     FriBidiParType base = FRIBIDI_PAR_LTR;
+    bool hasLetter = false;  // the base came from a letter, not from the language
     // Script and face of each character.
     std::vector<Script> scripts;
     std::vector<int> faces;
@@ -101,6 +105,7 @@ void BidiLevels(Paragraph& p) {
     for (int i = 0; i < n; ++i)
         if (FRIBIDI_IS_LETTER(p.types[i])) {
             p.base = FRIBIDI_IS_RTL(p.types[i]) ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+            p.hasLetter = true;
             break;
         }
     if (!fribidi_get_par_embedding_levels_ex(p.types.data(), brackets.data(), n, &p.base, p.levels.data()))
@@ -229,6 +234,7 @@ LaidLine VisualLine(const Paragraph& p, const Shaper& shaper, int a, int b) {
     line.start = p.offset + a;
     line.end = p.offset + b;
     line.rtl = p.base == FRIBIDI_PAR_RTL;
+    line.startsRight = line.rtl && p.hasLetter;
     b = shaper.TrimEnd(a, b);
     if (a >= b) return line;
     for (const auto& r : p.runs) {
@@ -375,11 +381,14 @@ TextBitmap TextRasterizer::Render(const TextRequest& req) {
     };
     std::vector<Placed> placed;
     int top = 0, bottom = layout.boxHeight, right = layout.boxWidth;
-    const float alignShare = AlignShare(req.align);
+    // The first line with something drawn places the box; empty lines have no direction.
+    const auto first =
+        std::find_if(layout.lines.begin(), layout.lines.end(), [](const LaidLine& l) { return !l.pieces.empty(); });
+    if (first != layout.lines.end()) out.boxShare = AlignShare(req.align, *first);
     for (std::size_t li = 0; li < layout.lines.size(); ++li) {
         const auto& line = layout.lines[li];
         const int baseline = static_cast<int>(li) * layout.lineHeight + layout.ascent;
-        const int x0 = static_cast<int>(std::lround((layout.boxWidth - line.width) * alignShare));
+        const int x0 = static_cast<int>(std::lround((layout.boxWidth - line.width) * AlignShare(req.align, line)));
         for (const auto& p : line.pieces) {
             if (!p.font || p.utf8.empty()) continue;
             TTF_SetFontDirection(p.font, p.rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -479,7 +488,7 @@ TextRasterizer::Caret TextRasterizer::CaretAt(const TextRequest& req, int index)
             if (index < p.end) break;
         }
     }
-    c.x = static_cast<int>(std::lround((layout.boxWidth - line.width) * AlignShare(req.align))) + x;
+    c.x = static_cast<int>(std::lround((layout.boxWidth - line.width) * AlignShare(req.align, line))) + x;
     c.top = static_cast<int>(li) * layout.lineHeight;
     return c;
 }

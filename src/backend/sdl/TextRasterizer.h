@@ -10,7 +10,10 @@ namespace engine {
 
 // What a label asks to be drawn as. Equal requests draw equal bitmaps.
 struct TextRequest {
-    enum class Align { Left, Center, Right };
+    // Start is the side a paragraph begins on: the left of a left-to-right
+    // paragraph, the right of a right-to-left one. A paragraph of figures and
+    // signs alone has no side of its own and starts at the left.
+    enum class Align { Start, Center, Right };
 
     std::vector<TextRun> runs;  // the label's styled pieces, tags already applied
     std::string language;       // game language name: picks the faces and the base direction
@@ -22,7 +25,7 @@ struct TextRequest {
     bool bestFit = false;
     int minSize = 10, maxSize = 40;
     int fitWidth = 0, fitHeight = 0;
-    Align align = Align::Left;
+    Align align = Align::Start;
     float lineSpacing = 1.0f;
 
     bool operator==(const TextRequest&) const = default;
@@ -36,6 +39,10 @@ struct TextBitmap {
     std::vector<std::uint32_t> pixels;  // bytes R, G, B, A
     int boxTop = 0;
     int boxWidth = 0, boxHeight = 0;
+    // Where the line boxes sit across the label's rectangle: 0 at its left,
+    // 0.5 in its middle, 1 at its right; the first line that is not empty
+    // decides it for start alignment.
+    float boxShare = 0.0f;
     int lineCount = 0;
     int pixelSize = 0;       // the size used (best fit may change it)
     bool truncated = false;  // lines below maxHeight were dropped

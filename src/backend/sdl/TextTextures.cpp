@@ -123,6 +123,7 @@ const TextTextures::Entry* TextTextures::Get(const std::string& key, const TextR
     e.boxTop = bitmap.boxTop;
     e.boxWidth = bitmap.boxWidth;
     e.boxHeight = bitmap.boxHeight;
+    e.boxShare = bitmap.boxShare;
     if (bitmap.width > 0 && bitmap.height > 0) {
         // A transparent border keeps filtering from picking up the neighbours.
         const int w = bitmap.width + 2, h = bitmap.height + 2;

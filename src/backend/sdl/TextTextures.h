@@ -22,6 +22,7 @@ public:
         float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the bitmap in the texture; v0 is its top row
         int width = 0, height = 0;             // bitmap pixels
         int boxTop = 0, boxWidth = 0, boxHeight = 0;
+        float boxShare = 0.0f;  // where the line boxes sit across the label (TextBitmap)
         long lastUsed = 0;
         int page = -1;                   // -1: its own texture
         int x = 0, y = 0, w = 0, h = 0;  // the space taken in the page, border included

@@ -9,7 +9,10 @@ namespace engine {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-// Where the text sits in its rectangle.
+// Where the text sits in its rectangle. The Left column is the start of the
+// line: the right edge for a paragraph whose letters run right to left
+// (Arabic), so a layout drawn for left-to-right text reads from its start in
+// both directions. Center and Right stay where they say.
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
