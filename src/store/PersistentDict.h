@@ -115,8 +115,8 @@ private:
     // The record of the backup as read, or an empty one (the damaged file set aside).
     std::shared_ptr<PersistentDictData> FromBackup(const ReadOutcome& read);
     // Renames a file that could not be read or decoded to a name that says so
-    // and gives the time, keeping the newest few such copies. When the rename
-    // fails the file is remembered and no write goes over it.
+    // and gives its number and the time, keeping the newest few such copies.
+    // When the rename fails the file is remembered and no write goes over it.
     void SetAside(const std::string& path, const std::string& why);
     // Tries again to move the remembered files aside; true when none is left.
     bool ClearDamaged();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -259,7 +260,7 @@ TEST_F(PersistentDictTest, StartupFallbackChain) {
             EXPECT_TRUE(files->writes.empty());
         }
         // A main file that could not be used is moved aside whole, never dropped.
-        const std::string stamp = ".damaged-20270115-080000";
+        const std::string stamp = ".damaged-20270115-080000.1";
         if (c.main) {
             EXPECT_EQ(files->inner.Peek(badMain ? mainPath + stamp : mainPath), c.main);
             EXPECT_EQ(files->inner.Exists(mainPath), !badMain);
@@ -414,13 +415,37 @@ TEST_F(PersistentDictTest, OnlyTheNewestDamagedCopiesAreKept) {
     }
     // The last three of five, oldest first, each holding what it held.
     const std::vector<std::string> expected = {
-        "persistentDict.sav.damaged-20270115-080200",
-        "persistentDict.sav.damaged-20270115-080300",
-        "persistentDict.sav.damaged-20270115-080400",
+        "persistentDict.sav.damaged-20270115-080200.3",
+        "persistentDict.sav.damaged-20270115-080300.4",
+        "persistentDict.sav.damaged-20270115-080400.5",
     };
     std::vector<std::string> copies;
     for (const std::string& n : names)
         if (n.find(".damaged-") != std::string::npos) copies.push_back(n);
     EXPECT_EQ(copies, expected);
     EXPECT_EQ(files->inner.Peek("/persistent/" + expected[2]), "damaged 4");
+}
+
+TEST_F(PersistentDictTest, TheCopyJustMadeIsKeptWhenTheClockWentBack) {
+    // A copy from before the copies were numbered, stamped far ahead, counts as the oldest.
+    Put("/persistent/persistentDict.sav.damaged-20301231-000000", "unnumbered");
+    // Four damaged starts a minute apart, the last with the clock a day behind.
+    const std::int64_t t = 1'800'000'000;
+    const std::int64_t clocks[] = {t, t + 60, t + 120, t + 120 - 86'400};
+    std::string keptAs;
+    for (int launch = 0; launch < 4; ++launch) {
+        World::Get().Reset();
+        host.SetClock(clocks[launch]);
+        Put(mainPath, "damaged " + std::to_string(launch));
+        StartStore();
+        for (const std::string& line : Log())
+            if (const auto at = line.find("; it is kept as "); at != std::string::npos)
+                keptAs = line.substr(at + std::string("; it is kept as ").size());
+    }
+    // The log's word holds: the fourth copy is there, beside the two made before it.
+    EXPECT_EQ(files->inner.Peek("/persistent/" + keptAs), "damaged 3");
+    std::multiset<std::string> held;
+    for (const std::string& n : files->inner.List("/persistent"))
+        if (n.find(".damaged-") != std::string::npos) held.insert(*files->inner.Peek("/persistent/" + n));
+    EXPECT_EQ(held, (std::multiset<std::string>{"damaged 1", "damaged 2", "damaged 3"}));
 }
