@@ -182,7 +182,7 @@ PersistentDict::ReadOutcome PersistentDict::ReadRecord(const std::string& path) 
     return {read.status, std::move(record), {}};
 }
 
-void PersistentDict::SetAside(const std::string& path, const std::string& why) {
+void PersistentDict::SetAside(const std::string& path, const std::string& why, bool onlyCopy) {
     const std::string folder = Folder(path);
     const std::string prefix = FileName(path) + ".damaged-";
     // The copies are ordered by a number that only grows, not by their stamps:
@@ -197,6 +197,11 @@ void PersistentDict::SetAside(const std::string& path, const std::string& why) {
     if (const engine::FileError error = Storage::Files().Rename(path, folder + "/" + name)) {
         const std::string detail =
             "The save " + path + " " + why + " and cannot be moved aside (" + error.reason + ")";
+        if (!onlyCopy) {
+            // The progress is safe in the other file; saving may still replace this one.
+            Log::Warning(detail);
+            return;
+        }
         // Writing in its place would destroy what may be the only copy of the
         // progress. Every save tries again; the log hears of it once.
         if (std::find(damagedInPlace_.begin(), damagedInPlace_.end(), path) != damagedInPlace_.end()) return;
@@ -284,6 +289,11 @@ std::shared_ptr<PersistentDictData> PersistentDict::LoadData() {
         SetAside(main, read.why);
         return LoadBackupData();
     }
+    const std::string backupPath = BackupFilePath();
+    const ReadOutcome backup = ReadRecord(backupPath);
+    // A backup that cannot be used goes aside, so that saving can replace it:
+    // a folder or a pipe in its place would refuse every write.
+    if (backup.status != engine::FileRead::Status::Absent && !backup.record) SetAside(backupPath, backup.why, false);
     // After a good start the backup equals the main file. Maps the file
     // lacked have already come out of the decoder empty.
     SaveBackupData(*read.record);

@@ -116,8 +116,9 @@ private:
     std::shared_ptr<PersistentDictData> FromBackup(const ReadOutcome& read);
     // Renames a file that could not be read or decoded to a name that says so
     // and gives its number and the time, keeping the newest few such copies.
-    // When the rename fails the file is remembered and no write goes over it.
-    void SetAside(const std::string& path, const std::string& why);
+    // When the rename fails and the file may hold the only copy of the
+    // progress, it is remembered and no write goes over it.
+    void SetAside(const std::string& path, const std::string& why, bool onlyCopy = true);
     // Tries again to move the remembered files aside; true when none is left.
     bool ClearDamaged();
     // Writes both files (main first); notes the outcome.

@@ -2,10 +2,13 @@
 // disk afterwards and what the player sees.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -14,8 +17,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "state/SaveNotice.h"
 #include "state/StateScene.h"
+#include "store/NonFiles.h"
 #include "store/PersistentDictCodec.h"
 
 namespace {
@@ -46,10 +51,12 @@ protected:
         FullRig();
         Wallet().AddMoney(900, 0.0f);
         Player().SaveData();
-        const std::string older = *Files().Peek(kMain);
+        // Through the installed files, so the same game can be saved on the real disk.
+        engine::FileSystem& files = engine::Storage::Files();
+        const std::string older = *files.ReadAll(PersistentDict::MainFilePath());
         Wallet().AddMoney(100, 0.0f);
         Player().SaveData();
-        Files().Write(kBackup, older);
+        files.Write(PersistentDict::BackupFilePath(), older);
         host.SetClock(host.clock() + 3);  // a quick relaunch: no offline pay
     }
 
@@ -401,6 +408,62 @@ TEST_F(SaveFaultsTest, TheClockMarkWorksAcrossThe2038Wrap) {
         }
         host.advanceClockWithFrames = true;
     }
+}
+
+TEST_F(SaveFaultsTest, APipeSocketOrFolderAtASavePathNeitherHangsTheStartNorStopsSaving) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qh-save-paths-" + std::to_string(::getpid()));
+    ::alarm(60);  // a watchdog: a start that blocks ends the run instead of stalling it
+    struct Case {
+        const char* what;
+        bool atMain;
+        NonFile thing;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {"pipe at the main path", true, NonFile::Pipe, "900"},
+        {"socket at the main path", true, NonFile::Socket, "900"},
+        {"folder at the main path", true, NonFile::Folder, "900"},
+        {"pipe at the backup path", false, NonFile::Pipe, "1000"},
+        {"socket at the backup path", false, NonFile::Socket, "1000"},
+        {"folder at the backup path", false, NonFile::Folder, "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::Storage::Install(std::make_unique<engine::DiskFileSystem>(), dir.string(),
+                                 (dir / "AppData").string());
+        SavedGame();
+        const std::string path = c.atMain ? PersistentDict::MainFilePath() : PersistentDict::BackupFilePath();
+        PutNonFile(path, c.thing);
+        const fs::file_type type = fs::status(path).type();
+        host.ClearLog();
+
+        Relaunch();  // returns: nothing at either path blocks the first read
+        EXPECT_EQ(Money(), c.loaded);
+        EXPECT_EQ(host.Logged(engine::LogLevel::Warning, "Cannot parse old data so trying backup now"), c.atMain);
+        host.Run(6.0f, kFrame);
+        EXPECT_EQ(Notice(), "");
+
+        // The thing is kept aside, and both saves are files again with the game as it is.
+        int keptAside = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir))
+            keptAside += e.path().filename().string().find(".damaged-") != std::string::npos &&
+                         fs::symlink_status(e.path()).type() == type;
+        EXPECT_EQ(keptAside, 1);
+        for (const std::string& save : {PersistentDict::MainFilePath(), PersistentDict::BackupFilePath()}) {
+            SCOPED_TRACE(save);
+            PersistentDictData record;
+            const auto bytes = engine::Storage::Files().ReadAll(save);
+            ASSERT_TRUE(bytes);
+            ASSERT_EQ(PersistentDictCodec::Decode(*bytes, record), PersistentDictCodec::Status::Ok);
+            EXPECT_EQ(record.GetString("money"), PersistentDict::GetString("money"));
+        }
+    }
+    ::alarm(0);
+    fs::remove_all(dir);
 }
 
 }  // namespace
