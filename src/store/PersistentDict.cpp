@@ -289,8 +289,15 @@ std::shared_ptr<PersistentDictData> PersistentDict::LoadData() {
         SetAside(main, read.why);
         return LoadBackupData();
     }
+    // Both files good: the one saved last holds the progress. The main file
+    // can lag behind when it refused writes while the backup took them; it
+    // is then left as it is until the next save writes both.
     const std::string backupPath = BackupFilePath();
     const ReadOutcome backup = ReadRecord(backupPath);
+    if (backup.record && savedAfter && savedAfter(*backup.record, *read.record)) {
+        Log::Info("Loading the backup: it was saved after the main file");
+        return backup.record;
+    }
     // A backup that cannot be used goes aside, so that saving can replace it:
     // a folder or a pipe in its place would refuse every write.
     if (backup.status != engine::FileRead::Status::Absent && !backup.record) SetAside(backupPath, backup.why, false);

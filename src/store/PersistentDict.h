@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ public:
 
     // The record in memory; every read and write of a value goes to it.
     std::shared_ptr<PersistentDictData> data;
+
+    // True when record `a` was saved after record `b`. The store knows no
+    // key, so the game tells it how to order two records; when both save
+    // files are good the later one is loaded. Left empty, the main file is.
+    using SavedAfter = std::function<bool(const PersistentDictData& a, const PersistentDictData& b)>;
+    // Set with the scene, before the store loads.
+    SavedAfter savedAfter;
 
     // --- static interface used by the game ---
     static void SetInt(const std::string& key, int value, bool saveNow);

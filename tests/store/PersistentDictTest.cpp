@@ -449,3 +449,54 @@ TEST_F(PersistentDictTest, TheCopyJustMadeIsKeptWhenTheClockWentBack) {
         if (n.find(".damaged-") != std::string::npos) held.insert(*files->inner.Peek("/persistent/" + n));
     EXPECT_EQ(held, (std::multiset<std::string>{"damaged 1", "damaged 2", "damaged 3"}));
 }
+
+TEST_F(PersistentDictTest, OfTwoGoodFilesTheOneSavedLaterIsLoadedAndNeverWrittenOver) {
+    auto record = [](int from, int saved) {
+        PersistentDictData d = RecordWith("from", from);
+        d.SetInt("saved", saved);
+        return Codec::Encode(d);
+    };
+    const auto bySaved = [](const PersistentDictData& a, const PersistentDictData& b) {
+        return a.GetInt("saved") > b.GetInt("saved");
+    };
+    struct Case {
+        const char* what;
+        int mainSaved, backupSaved;
+        bool rule;
+        int from;  // 1 main, 2 backup
+    };
+    const Case cases[] = {
+        {"backup saved later", 1, 2, true, 2},
+        {"saved at the same time", 2, 2, true, 1},
+        {"backup saved earlier", 2, 1, true, 1},
+        {"no rule given", 1, 2, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Get().Reset();
+        files->inner = MemoryFileSystem();
+        const std::string main = record(1, c.mainSaved), backup = record(2, c.backupSaved);
+        Put(mainPath, main);
+        Put(backupPath, backup);
+        host.ClearLog();
+        host.Load([&] {
+            auto* store = GameObject::Create("PersistentDict")->AddComponent<PersistentDict>();
+            if (c.rule) store->savedAfter = bySaved;
+        });
+
+        EXPECT_EQ(PersistentDict::GetInt("from"), c.from);
+        EXPECT_EQ(Bytes(mainPath), main);
+        if (c.from == 2) {
+            // Nothing is copied at the start: the older main file waits for the next save.
+            EXPECT_TRUE(files->writes.empty());
+            EXPECT_EQ(Log(),
+                      (std::vector<std::string>{"info: Loading the backup: it was saved after the main file"}));
+            PersistentDict::SaveData();
+            EXPECT_EQ(OnDisk(mainPath).GetInt("from"), 2);
+        } else {
+            EXPECT_EQ(files->writes, (std::vector<std::string>{backupPath}));
+            EXPECT_EQ(Bytes(backupPath), main);
+            EXPECT_TRUE(Log().empty());
+        }
+    }
+}
