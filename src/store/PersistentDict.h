@@ -43,9 +43,9 @@ public:
     // True when record `a` was saved after record `b`. The store knows no
     // key, so the game tells it how to order two records; when both save
     // files are good the later one is loaded. Left empty, the main file is.
-    using SavedAfter = std::function<bool(const PersistentDictData& a, const PersistentDictData& b)>;
+    using SaveOrder = std::function<bool(const PersistentDictData& a, const PersistentDictData& b)>;
     // Set with the scene, before the store loads.
-    SavedAfter savedAfter;
+    SaveOrder savedAfter;
 
     // --- static interface used by the game ---
     static void SetInt(const std::string& key, int value, bool saveNow);
