@@ -5,8 +5,8 @@
 
 Each worker plays one saved game in its own data folder: it starts the game,
 kills it after a random time (0 to 12 s, so also during start-up and in the
-middle of writes), then reads the save as the game would (main file, then
-backup) and starts again from there. For every kill it measures how much play
+middle of writes), then reads the save as the game would (the newer of the two
+files) and starts again from there. For every kill it measures how much play
 the reload lost: the seconds of play since the newest save that reached the
 disk, seen by watching the file (the game also writes it once a second of its
 own time, which counts those seconds). A loss of more than one save interval
@@ -93,16 +93,22 @@ def decode(data):
 
 
 def load(folder):
-    """What the game loads: the main file, else the backup, else nothing."""
+    """What the game loads: of two good files the one with the later clock mark
+    (the main file when the marks are equal), else the one that decodes, else nothing."""
+    records = []
     for name in (MAIN, BACKUP):
         try:
             with open(os.path.join(folder, name), "rb") as f:
-                record = decode(f.read())
+                records.append(decode(f.read()))
         except OSError:
-            record = None
-        if record is not None:
-            return record
-    return None
+            records.append(None)
+    main, backup = records
+    if main is not None and backup is not None:
+        # The marks are 32-bit clock values: their distance is counted modulo 2^32.
+        later = (backup["int"].get("last_system_time", 0) - main["int"].get("last_system_time", 0)) % 2**32
+        if 0 < later < 2**31:
+            return backup
+    return main if main is not None else backup
 
 
 def mtime(path):

@@ -185,7 +185,7 @@ TutorialPanels TappedOpenPanels(EquipmentManager* rig, GameObject* welcomeBack) 
 
 void BuildGameScene() {
     // The store and the ad service keep their first instance across reloads.
-    GameObject::Create("PersistentDict")->AddComponent<PersistentDict>();
+    GameObject::Create("PersistentDict")->AddComponent<PersistentDict>()->savedAfter = &PlayerData::SavedAfter;
     GameObject::Create("AdmobInit")->AddComponent<AdmobInit>();
 
     std::shared_ptr<AllUpgrades> catalogue = AllUpgrades::Load();

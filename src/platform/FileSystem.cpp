@@ -17,6 +17,8 @@ FileError FileError::FromCode(int code) {
     return {code, std::strerror(code)};
 }
 
+FileError FileError::NotAFile() { return {EINVAL, "not a regular file"}; }
+
 bool FileError::Transient() const {
     switch (code) {
         case EIO:
@@ -58,7 +60,9 @@ bool DiskFileSystem::Exists(const std::string& path) const {
 
 FileRead DiskFileSystem::Read(const std::string& path) const {
     FileRead out;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe or a device at the path cannot hold the
+    // game in its open or its first read; only a regular file is then read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return out;  // Absent
         out.status = FileRead::Status::Unreadable;
@@ -66,10 +70,13 @@ FileRead DiskFileSystem::Read(const std::string& path) const {
         return out;
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int code = errno;
         ::close(fd);
         out.status = FileRead::Status::Unreadable;
-        out.error = FileError::FromCode(EISDIR);
+        if (S_ISDIR(st.st_mode)) out.error = FileError::FromCode(EISDIR);
+        else if (st.st_mode != 0) out.error = FileError::NotAFile();
+        else out.error = FileError::FromCode(code);
         return out;
     }
     char buffer[1 << 14];
@@ -95,7 +102,11 @@ FileRead DiskFileSystem::Read(const std::string& path) const {
 
 FileError DiskFileSystem::Write(const std::string& path, std::string_view bytes) {
     const std::string tmp = TemporaryPath(path);
-    const int fd = calls_.open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Whatever was left at the temporary path goes first, so that the new
+    // file is always a fresh regular one: a pipe there would block the open,
+    // a link would lead the bytes elsewhere.
+    ::unlink(tmp.c_str());
+    const int fd = calls_.open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return FileError::FromCode(errno);
     auto fail = [&](int code, bool open) {
         if (open) calls_.close(fd);

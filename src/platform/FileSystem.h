@@ -15,6 +15,8 @@ struct FileError {
     std::string reason;
 
     static FileError FromCode(int code);
+    // A pipe, socket or device where a file was expected.
+    static FileError NotAFile();
     explicit operator bool() const { return code != 0; }
     // Worth another try a moment later (an I/O hiccup, too many open files).
     bool Transient() const;
@@ -38,6 +40,8 @@ public:
     virtual ~FileSystem() = default;
     // A regular file is at `path`.
     virtual bool Exists(const std::string& path) const = 0;
+    // Never blocks: anything at `path` that is not a regular file (a folder,
+    // pipe, socket or device) is there but Unreadable.
     virtual FileRead Read(const std::string& path) const = 0;
     // Replaces the file as a whole: afterwards it holds either its old bytes
     // or all of `bytes`, also across a crash.

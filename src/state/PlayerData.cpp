@@ -373,3 +373,9 @@ void PlayerData::DebugSkipHours() {
     PersistentDict::SetInt(LAST_SYSTEM_TIME_KEY,
                            engine::Clock::Advance(PersistentDict::GetInt(LAST_SYSTEM_TIME_KEY), -36000), false);
 }
+
+// --- the order of saved records ---
+
+bool PlayerData::SavedAfter(const PersistentDictData& a, const PersistentDictData& b) {
+    return engine::Clock::SecondsBetween(b.GetInt(LAST_SYSTEM_TIME_KEY), a.GetInt(LAST_SYSTEM_TIME_KEY)) > 0;
+}

@@ -5,6 +5,8 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 
+class PersistentDictData;
+
 // Carries the game state between runs: loads it into the managers at start
 // (or begins a new game), copies it into the store every 5 seconds, and once a
 // second checks the clock for time spent away and pays for it.
@@ -25,6 +27,9 @@ public:
     static constexpr const char* CRAFTING_TIMES_KEY = "crafting_times";
     static constexpr const char* MAX_CRAFTING_TIMES_KEY = "max_crafting_times";
     static constexpr const char* LAST_SYSTEM_TIME_KEY = "last_system_time";
+    // True when record `a` was saved after record `b`: its clock mark is the
+    // later one, counted across the 2038 wrap. The store loads by this rule.
+    static bool SavedAfter(const PersistentDictData& a, const PersistentDictData& b);
 
     // Set by a reset: until the scene reloads nothing is copied back over the store.
     bool preventSaving = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -150,6 +151,18 @@ std::string Folder(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
+// The number at the end of a damaged copy's name (after its stamp and a
+// dot); 0 for a copy named before the copies were numbered.
+long long CopyNumber(const std::string& afterPrefix) {
+    const auto dot = afterPrefix.rfind('.');
+    if (dot == std::string::npos) return 0;
+    long long n = 0;
+    const char* first = afterPrefix.data() + dot + 1;
+    const char* last = afterPrefix.data() + afterPrefix.size();
+    const auto [end, error] = std::from_chars(first, last, n);
+    return error == std::errc() && end == last && n > 0 && n < (1LL << 62) ? n : 0;
+}
+
 }  // namespace
 
 PersistentDict::SaveProblem PersistentDict::LastSaveProblem() {
@@ -169,32 +182,40 @@ PersistentDict::ReadOutcome PersistentDict::ReadRecord(const std::string& path) 
     return {read.status, std::move(record), {}};
 }
 
-void PersistentDict::SetAside(const std::string& path, const std::string& why) {
+void PersistentDict::SetAside(const std::string& path, const std::string& why, bool onlyCopy) {
     const std::string folder = Folder(path);
     const std::string prefix = FileName(path) + ".damaged-";
-    const std::vector<std::string> present = Storage::Files().List(folder);
-    std::string name = prefix + engine::Clock::UtcStamp();
-    for (int n = 2; std::find(present.begin(), present.end(), name) != present.end(); ++n)
-        name = prefix + engine::Clock::UtcStamp() + "-" + std::to_string(n);
+    // The copies are ordered by a number that only grows, not by their stamps:
+    // the clock may have been set back since an earlier copy was made.
+    std::vector<std::pair<long long, std::string>> copies;
+    for (const std::string& f : Storage::Files().List(folder))
+        if (f.compare(0, prefix.size(), prefix) == 0) copies.emplace_back(CopyNumber(f.substr(prefix.size())), f);
+    std::sort(copies.begin(), copies.end());  // oldest first
+    const long long number = copies.empty() ? 1 : copies.back().first + 1;
+    const std::string name = prefix + engine::Clock::UtcStamp() + "." + std::to_string(number);
 
     if (const engine::FileError error = Storage::Files().Rename(path, folder + "/" + name)) {
+        const std::string detail =
+            "The save " + path + " " + why + " and cannot be moved aside (" + error.reason + ")";
+        if (!onlyCopy) {
+            // The progress is safe in the other file; saving may still replace this one.
+            Log::Warning(detail);
+            return;
+        }
         // Writing in its place would destroy what may be the only copy of the
         // progress. Every save tries again; the log hears of it once.
         if (std::find(damagedInPlace_.begin(), damagedInPlace_.end(), path) != damagedInPlace_.end()) return;
         damagedInPlace_.push_back(path);
-        Log::Error("The save " + path + " " + why + " and cannot be moved aside (" + error.reason +
-                   "); the game will not save over it");
+        Log::Error(detail + "; the game will not save over it");
         return;
     }
     damagedInPlace_.erase(std::remove(damagedInPlace_.begin(), damagedInPlace_.end(), path), damagedInPlace_.end());
     Log::Warning("The save " + path + " " + why + "; it is kept as " + name);
 
-    std::vector<std::string> copies;
-    for (const std::string& f : Storage::Files().List(folder))
-        if (f.compare(0, prefix.size(), prefix) == 0) copies.push_back(f);
-    std::sort(copies.begin(), copies.end());  // the stamps sort oldest first
-    for (std::size_t i = 0; i + kDamagedCopiesKept < copies.size(); ++i)
-        Storage::Files().Remove(folder + "/" + copies[i]);
+    // The copy just made is not in the list, so it is never the one removed.
+    const std::size_t olderKept = kDamagedCopiesKept - 1;
+    for (std::size_t i = 0; i + olderKept < copies.size(); ++i)
+        Storage::Files().Remove(folder + "/" + copies[i].second);
 }
 
 bool PersistentDict::ClearDamaged() {
@@ -268,6 +289,18 @@ std::shared_ptr<PersistentDictData> PersistentDict::LoadData() {
         SetAside(main, read.why);
         return LoadBackupData();
     }
+    // Both files good: the one saved last holds the progress. The main file
+    // can lag behind when it refused writes while the backup took them; it
+    // is then left as it is until the next save writes both.
+    const std::string backupPath = BackupFilePath();
+    const ReadOutcome backup = ReadRecord(backupPath);
+    if (backup.record && savedAfter && savedAfter(*backup.record, *read.record)) {
+        Log::Info("Loading the backup: it was saved after the main file");
+        return backup.record;
+    }
+    // A backup that cannot be used goes aside, so that saving can replace it:
+    // a folder or a pipe in its place would refuse every write.
+    if (backup.status != engine::FileRead::Status::Absent && !backup.record) SetAside(backupPath, backup.why, false);
     // After a good start the backup equals the main file. Maps the file
     // lacked have already come out of the decoder empty.
     SaveBackupData(*read.record);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ public:
 
     // The record in memory; every read and write of a value goes to it.
     std::shared_ptr<PersistentDictData> data;
+
+    // True when record `a` was saved after record `b`. The store knows no
+    // key, so the game tells it how to order two records; when both save
+    // files are good the later one is loaded. Left empty, the main file is.
+    using SaveOrder = std::function<bool(const PersistentDictData& a, const PersistentDictData& b)>;
+    // Set with the scene, before the store loads.
+    SaveOrder savedAfter;
 
     // --- static interface used by the game ---
     static void SetInt(const std::string& key, int value, bool saveNow);
@@ -115,9 +123,10 @@ private:
     // The record of the backup as read, or an empty one (the damaged file set aside).
     std::shared_ptr<PersistentDictData> FromBackup(const ReadOutcome& read);
     // Renames a file that could not be read or decoded to a name that says so
-    // and gives the time, keeping the newest few such copies. When the rename
-    // fails the file is remembered and no write goes over it.
-    void SetAside(const std::string& path, const std::string& why);
+    // and gives its number and the time, keeping the newest few such copies.
+    // When the rename fails and the file may hold the only copy of the
+    // progress, it is remembered and no write goes over it.
+    void SetAside(const std::string& path, const std::string& why, bool onlyCopy = true);
     // Tries again to move the remembered files aside; true when none is left.
     bool ClearDamaged();
     // Writes both files (main first); notes the outcome.

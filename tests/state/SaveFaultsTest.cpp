@@ -2,10 +2,13 @@
 // disk afterwards and what the player sees.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -14,8 +17,10 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Storage.h"
 #include "state/SaveNotice.h"
 #include "state/StateScene.h"
+#include "store/NonFiles.h"
 #include "store/PersistentDictCodec.h"
 
 namespace {
@@ -46,10 +51,12 @@ protected:
         FullRig();
         Wallet().AddMoney(900, 0.0f);
         Player().SaveData();
-        const std::string older = *Files().Peek(kMain);
+        // Through the installed files, so the same game can be saved on the real disk.
+        engine::FileSystem& files = engine::Storage::Files();
+        const std::string older = *files.ReadAll(PersistentDict::MainFilePath());
         Wallet().AddMoney(100, 0.0f);
         Player().SaveData();
-        Files().Write(kBackup, older);
+        files.Write(PersistentDict::BackupFilePath(), older);
         host.SetClock(host.clock() + 3);  // a quick relaunch: no offline pay
     }
 
@@ -401,6 +408,139 @@ TEST_F(SaveFaultsTest, TheClockMarkWorksAcrossThe2038Wrap) {
         }
         host.advanceClockWithFrames = true;
     }
+}
+
+const char* const kBackupLater = "Loading the backup: it was saved after the main file";
+
+TEST_F(SaveFaultsTest, WhileTheMainFileRefusesWritesTheBackupsProgressIsWhatTheNextStartLoads) {
+    SavedGame();
+    Relaunch();
+    Files().FailWrites(kMain, EPERM);  // made immutable for a session
+    Wallet().AddMoney(5000, 0.0f);
+    host.Run(6.0f, kFrame);
+    ASSERT_EQ(Notice(), SaveNotice::ReasonKey(PersistentDict::SaveProblem::ReadOnly));
+    const std::optional<std::string> session = MoneyIn(kBackup);
+    ASSERT_EQ(MoneyIn(kMain), "1000");
+    ASSERT_NE(session, "1000");
+
+    Files().FailWrites(kMain, 0);  // the player lifts it and starts again
+    host.SetClock(host.clock() + 3);
+    host.ClearLog();
+    Relaunch();
+    EXPECT_EQ(Money(), *session);
+    EXPECT_EQ(std::count_if(host.logLines().begin(), host.logLines().end(),
+                            [](auto& l) { return l.text == kBackupLater; }),
+              1);
+    host.Run(6.0f, kFrame);
+    EXPECT_EQ(Notice(), "");
+    EXPECT_EQ(MoneyIn(kMain), PersistentDict::GetString("money"));
+    EXPECT_EQ(MoneyIn(kBackup), PersistentDict::GetString("money"));
+}
+
+TEST_F(SaveFaultsTest, OfTwoGoodFilesTheLaterClockMarkWinsAndAnEqualOneKeepsTheMainFile) {
+    struct Case {
+        const char* what;
+        std::int64_t mainSaved;    // the clock when the main file was written
+        std::int64_t backupLater;  // seconds from the main file's mark to the backup's
+        const char* loaded;
+    };
+    constexpr std::int64_t kLastBeforeWrap = INT32_MAX;
+    const Case cases[] = {
+        {"backup a minute later", 1'800'000'000, 60, "6000"},
+        {"backup later, across the 2038 wrap", kLastBeforeWrap - 5, 60, "6000"},
+        {"the same mark", 1'800'000'000, 0, "1000"},
+        {"backup a minute earlier", 1'800'000'000, -60, "1000"},
+        {"backup earlier, across the 2038 wrap", kLastBeforeWrap + 30, -60, "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        Files() = engine::MemoryFileSystem();
+        Start();
+        EndTutorial();
+        Wallet().AddMoney(1000, 0.0f);
+        host.SetClock(c.mainSaved);
+        const std::int32_t mark = engine::Clock::UtcNow();
+        PersistentDict::SetInt("last_system_time", mark, false);
+        Player().SaveData();
+        PersistentDictData backup;
+        ASSERT_EQ(PersistentDictCodec::Decode(*Files().Peek(kMain), backup), PersistentDictCodec::Status::Ok);
+        backup.SetString("money", "6000");
+        backup.SetInt("last_system_time", engine::Clock::Advance(mark, c.backupLater));
+        Files().Write(kBackup, PersistentDictCodec::Encode(backup));
+
+        // Started a few seconds after the later of the two marks: no offline pay, no rollback.
+        const std::int64_t later = std::max<std::int64_t>(0, c.backupLater);
+        host.SetClock(c.mainSaved + later + 3);
+        host.ClearLog();
+        Relaunch();
+        EXPECT_EQ(Money(), c.loaded);
+        const bool fromBackup = std::string(c.loaded) == "6000";
+        EXPECT_EQ(host.Logged(engine::LogLevel::Info, kBackupLater), fromBackup);
+        // The newer record is never written over by the older one; an older backup is replaced at once.
+        EXPECT_EQ(MoneyIn(kBackup), fromBackup ? "6000" : "1000");
+        if (!fromBackup) {
+            EXPECT_EQ(MoneyIn(kMain), "1000");
+        }
+        host.Step(kFrame, 2);
+        EXPECT_FALSE(Rollback().activeSelf());
+    }
+}
+
+TEST_F(SaveFaultsTest, APipeSocketOrFolderAtASavePathNeitherHangsTheStartNorStopsSaving) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("qh-save-paths-" + std::to_string(::getpid()));
+    ::alarm(60);  // a watchdog: a start that blocks ends the run instead of stalling it
+    struct Case {
+        const char* what;
+        bool atMain;
+        NonFile thing;
+        const char* loaded;
+    };
+    const Case cases[] = {
+        {"pipe at the main path", true, NonFile::Pipe, "900"},
+        {"socket at the main path", true, NonFile::Socket, "900"},
+        {"folder at the main path", true, NonFile::Folder, "900"},
+        {"pipe at the backup path", false, NonFile::Pipe, "1000"},
+        {"socket at the backup path", false, NonFile::Socket, "1000"},
+        {"folder at the backup path", false, NonFile::Folder, "1000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        engine::Storage::Install(std::make_unique<engine::DiskFileSystem>(), dir.string(),
+                                 (dir / "AppData").string());
+        SavedGame();
+        const std::string path = c.atMain ? PersistentDict::MainFilePath() : PersistentDict::BackupFilePath();
+        PutNonFile(path, c.thing);
+        const fs::file_type type = fs::status(path).type();
+        host.ClearLog();
+
+        Relaunch();  // returns: nothing at either path blocks the first read
+        EXPECT_EQ(Money(), c.loaded);
+        EXPECT_EQ(host.Logged(engine::LogLevel::Warning, "Cannot parse old data so trying backup now"), c.atMain);
+        host.Run(6.0f, kFrame);
+        EXPECT_EQ(Notice(), "");
+
+        // The thing is kept aside, and both saves are files again with the game as it is.
+        int keptAside = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir))
+            keptAside += e.path().filename().string().find(".damaged-") != std::string::npos &&
+                         fs::symlink_status(e.path()).type() == type;
+        EXPECT_EQ(keptAside, 1);
+        for (const std::string& save : {PersistentDict::MainFilePath(), PersistentDict::BackupFilePath()}) {
+            SCOPED_TRACE(save);
+            PersistentDictData record;
+            const auto bytes = engine::Storage::Files().ReadAll(save);
+            ASSERT_TRUE(bytes);
+            ASSERT_EQ(PersistentDictCodec::Decode(*bytes, record), PersistentDictCodec::Status::Ok);
+            EXPECT_EQ(record.GetString("money"), PersistentDict::GetString("money"));
+        }
+    }
+    ::alarm(0);
+    fs::remove_all(dir);
 }
 
 }  // namespace

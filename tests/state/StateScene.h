@@ -81,7 +81,7 @@ protected:
     void BuildScene() {
         using engine::GameObject;
         ++builds;
-        GameObject::Create("Store")->AddComponent<PersistentDict>();
+        GameObject::Create("Store")->AddComponent<PersistentDict>()->savedAfter = &PlayerData::SavedAfter;
         GameObject::Create("Ads")->AddComponent<AdmobInit>();
         GameObject* managers = GameObject::Create("Managers");
         managers->AddComponent<MoneyManager>();

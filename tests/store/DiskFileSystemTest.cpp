@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "store/NonFiles.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -152,6 +154,61 @@ TEST_F(DiskFileSystemTest, ReadTellsAnAbsentFileFromOneThatCannotBeRead) {
     EXPECT_EQ(disk.Read(target).status, FileRead::Status::Absent);
     EXPECT_EQ(disk.Read(aside).bytes, std::string("a\0b", 3));
     EXPECT_EQ(disk.List(dir.string()), (std::vector<std::string>{"persistentDict.sav.damaged-20270101-101500"}));
+}
+
+TEST_F(DiskFileSystemTest, OnlyARegularFileIsReadAndNothingElseBlocksTheRead) {
+    // A watchdog: a read that blocks ends the run instead of stalling it.
+    ::alarm(60);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"pipe", [](const std::string& p) { PutNonFile(p, NonFile::Pipe); }},
+        {"socket", [](const std::string& p) { PutNonFile(p, NonFile::Socket); }},
+        // A device never ends: read to its end, it would fill the memory.
+        {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+    };
+    DiskFileSystem disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(target);
+        c.make(target);
+        const FileRead read = disk.Read(target);
+        EXPECT_EQ(read.status, FileRead::Status::Unreadable);
+        EXPECT_FALSE(read.error.Transient());
+        EXPECT_FALSE(read.error.reason.empty());
+        EXPECT_FALSE(disk.Exists(target));
+    }
+    ::alarm(0);
+}
+
+TEST_F(DiskFileSystemTest, AWriteReplacesWhateverWasLeftAtTheTemporaryPath) {
+    ::alarm(60);
+    const std::string tmp = DiskFileSystem::TemporaryPath(target);
+    const std::string elsewhere = (dir / "elsewhere").string();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"pipe", [&] { PutNonFile(tmp, NonFile::Pipe); }},      // would block the open
+        {"link", [&] { fs::create_symlink(elsewhere, tmp); }},  // would lead the bytes elsewhere
+        {"old file", [&] { std::ofstream(tmp) << "a longer half-written record"; }},
+    };
+    DiskFileSystem disk;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(tmp);
+        { std::ofstream(elsewhere) << "untouched"; }
+        c.make();
+        ASSERT_FALSE(disk.Write(target, "record"));
+        EXPECT_EQ(Contents(target), "record");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+        EXPECT_EQ(Contents(elsewhere), "untouched");
+    }
+    ::alarm(0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -259,7 +260,7 @@ TEST_F(PersistentDictTest, StartupFallbackChain) {
             EXPECT_TRUE(files->writes.empty());
         }
         // A main file that could not be used is moved aside whole, never dropped.
-        const std::string stamp = ".damaged-20270115-080000";
+        const std::string stamp = ".damaged-20270115-080000.1";
         if (c.main) {
             EXPECT_EQ(files->inner.Peek(badMain ? mainPath + stamp : mainPath), c.main);
             EXPECT_EQ(files->inner.Exists(mainPath), !badMain);
@@ -414,13 +415,88 @@ TEST_F(PersistentDictTest, OnlyTheNewestDamagedCopiesAreKept) {
     }
     // The last three of five, oldest first, each holding what it held.
     const std::vector<std::string> expected = {
-        "persistentDict.sav.damaged-20270115-080200",
-        "persistentDict.sav.damaged-20270115-080300",
-        "persistentDict.sav.damaged-20270115-080400",
+        "persistentDict.sav.damaged-20270115-080200.3",
+        "persistentDict.sav.damaged-20270115-080300.4",
+        "persistentDict.sav.damaged-20270115-080400.5",
     };
     std::vector<std::string> copies;
     for (const std::string& n : names)
         if (n.find(".damaged-") != std::string::npos) copies.push_back(n);
     EXPECT_EQ(copies, expected);
     EXPECT_EQ(files->inner.Peek("/persistent/" + expected[2]), "damaged 4");
+}
+
+TEST_F(PersistentDictTest, TheCopyJustMadeIsKeptWhenTheClockWentBack) {
+    // A copy from before the copies were numbered, stamped far ahead, counts as the oldest.
+    Put("/persistent/persistentDict.sav.damaged-20301231-000000", "unnumbered");
+    // Four damaged starts a minute apart, the last with the clock a day behind.
+    const std::int64_t t = 1'800'000'000;
+    const std::int64_t clocks[] = {t, t + 60, t + 120, t + 120 - 86'400};
+    std::string keptAs;
+    for (int launch = 0; launch < 4; ++launch) {
+        World::Get().Reset();
+        host.SetClock(clocks[launch]);
+        Put(mainPath, "damaged " + std::to_string(launch));
+        StartStore();
+        for (const std::string& line : Log())
+            if (const auto at = line.find("; it is kept as "); at != std::string::npos)
+                keptAs = line.substr(at + std::string("; it is kept as ").size());
+    }
+    // The log's word holds: the fourth copy is there, beside the two made before it.
+    EXPECT_EQ(files->inner.Peek("/persistent/" + keptAs), "damaged 3");
+    std::multiset<std::string> held;
+    for (const std::string& n : files->inner.List("/persistent"))
+        if (n.find(".damaged-") != std::string::npos) held.insert(*files->inner.Peek("/persistent/" + n));
+    EXPECT_EQ(held, (std::multiset<std::string>{"damaged 1", "damaged 2", "damaged 3"}));
+}
+
+TEST_F(PersistentDictTest, OfTwoGoodFilesTheOneSavedLaterIsLoadedAndNeverWrittenOver) {
+    auto record = [](int from, int saved) {
+        PersistentDictData d = RecordWith("from", from);
+        d.SetInt("saved", saved);
+        return Codec::Encode(d);
+    };
+    const auto bySaved = [](const PersistentDictData& a, const PersistentDictData& b) {
+        return a.GetInt("saved") > b.GetInt("saved");
+    };
+    struct Case {
+        const char* what;
+        int mainSaved, backupSaved;
+        bool rule;
+        int from;  // 1 main, 2 backup
+    };
+    const Case cases[] = {
+        {"backup saved later", 1, 2, true, 2},
+        {"saved at the same time", 2, 2, true, 1},
+        {"backup saved earlier", 2, 1, true, 1},
+        {"no rule given", 1, 2, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World::Get().Reset();
+        files->inner = MemoryFileSystem();
+        const std::string main = record(1, c.mainSaved), backup = record(2, c.backupSaved);
+        Put(mainPath, main);
+        Put(backupPath, backup);
+        host.ClearLog();
+        host.Load([&] {
+            auto* store = GameObject::Create("PersistentDict")->AddComponent<PersistentDict>();
+            if (c.rule) store->savedAfter = bySaved;
+        });
+
+        EXPECT_EQ(PersistentDict::GetInt("from"), c.from);
+        EXPECT_EQ(Bytes(mainPath), main);
+        if (c.from == 2) {
+            // Nothing is copied at the start: the older main file waits for the next save.
+            EXPECT_TRUE(files->writes.empty());
+            EXPECT_EQ(Log(),
+                      (std::vector<std::string>{"info: Loading the backup: it was saved after the main file"}));
+            PersistentDict::SaveData();
+            EXPECT_EQ(OnDisk(mainPath).GetInt("from"), 2);
+        } else {
+            EXPECT_EQ(files->writes, (std::vector<std::string>{backupPath}));
+            EXPECT_EQ(Bytes(backupPath), main);
+            EXPECT_TRUE(Log().empty());
+        }
+    }
 }
