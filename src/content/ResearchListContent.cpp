@@ -38,7 +38,8 @@ void Icon(GameObject* o, const char* description) {
 void BuildTierHeader(GameObject* parent) {
     GameObject* header = Box("TierHeader", parent, {0, 0}, {960, 110});
     Panel(header, kDeepPanel);
-    Label(Box("Title", header, {-200, 0}, {520, 90}), 44, engine::TextAnchor::MiddleLeft, Color::white(),
+    // Clear of the lock box: a right-to-left title starts at the box's right edge.
+    Label(Box("Title", header, {-220, 0}, {480, 90}), 44, engine::TextAnchor::MiddleLeft, Color::white(),
           engine::FontStyle::Bold);
     GameObject* lock = Box("Lock", header, {250, 0}, {420, 80});
     Panel(lock, Color::FromBytes(120, 40, 45));
