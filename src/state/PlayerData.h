@@ -41,7 +41,8 @@ public:
     void SaveData();
     // Hands the saved lists and money to the managers; lists shorter than the
     // managers' are filled up, and values the game never writes (levels out of
-    // range, too many slots, negative money) are repaired with one warning.
+    // range, too many slots, negative money or gold, a tutorial step past the
+    // last) are repaired with one warning.
     void LoadData();
 
     // --- offline progress ---
