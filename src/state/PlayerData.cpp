@@ -237,11 +237,20 @@ void PlayerData::LoadData() {
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
 }
 
+void PlayerData::RecordMoney() {
+    // Before Start the wallet holds no game yet; the load itself must read the saved money.
+    if (loaded_ && !preventSaving) CopyMoney();
+}
+
+void PlayerData::CopyMoney() {
+    if (MoneyManager::instance)
+        PersistentDict::SetString(MONEY_KEY, MoneyManager::instance->GetMoney().ToString(), false);
+}
+
 void PlayerData::SaveData() {
     if (preventSaving) return;
     PersistentDict::SetInt(HAVE_SAVE_KEY, 1, false);
-    if (MoneyManager::instance)
-        PersistentDict::SetString(MONEY_KEY, MoneyManager::instance->GetMoney().ToString(), false);
+    CopyMoney();
     if (UpgradesManager::instance)
         PersistentDict::SetIntList(UPGRADE_LEVELS_KEY, UpgradesManager::instance->UpgradeLevels(), false);
     if (EquipmentManager* rig = EquipmentManager::instance) {

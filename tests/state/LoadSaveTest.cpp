@@ -2,12 +2,14 @@
 
 #include <climits>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "state/StateScene.h"
+#include "store/PersistentDictCodec.h"
 
 namespace {
 
@@ -166,6 +168,91 @@ TEST_F(LoadSaveTest, DebugPanelDoublesMoneyAddsGoldAndSkipsTenHours) {
     EXPECT_TRUE(WelcomeBack().activeSelf());
     EXPECT_EQ(engine::Prefs::GetString("offline_money"), "5400");
     EXPECT_EQ(Label(WelcomeBack(), "0/2"), "Idle time: 0h 30m / 0h 30m");
+}
+
+// What a kill at any moment would leave: the parts of the game a purchase
+// touches, as the main save file holds them.
+struct Held {
+    std::string money;
+    int gold = 0;
+    std::vector<int> research, cards;
+    bool operator==(const Held&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Held& h) {
+    out << "money " << h.money << ", gold " << h.gold << ", research";
+    for (int v : h.research) out << ' ' << v;
+    out << ", cards";
+    for (int v : h.cards) out << ' ' << v;
+    return out;
+}
+
+class WholePurchaseTest : public StateTest {
+protected:
+    std::optional<Held> OnDisk() {
+        const auto bytes = host.files().Peek(PersistentDict::MainFilePath());
+        PersistentDictData record;
+        if (!bytes || PersistentDictCodec::Decode(*bytes, record) != PersistentDictCodec::Status::Ok)
+            return std::nullopt;
+        return Held{record.GetString("money"), record.GetInt("gold"), *record.GetIntList("upgrade_levels"),
+                    *record.GetIntList("gpu_levels")};
+    }
+    static Held InGame() {
+        return Held{Money(), PersistentDict::GetInt("gold"), *UpgradesManager::instance->UpgradeLevels(),
+                    *Rig().GPULevels()};
+    }
+};
+
+TEST_F(WholePurchaseTest, APurchaseAndItsPriceReachTheFileInOneWrite) {
+    struct Case {
+        const char* what;
+        std::function<void()> buy;
+    };
+    const Case cases[] = {
+        {"cash for gold", [] { ShopManager::instance->BuyCash(0); }},
+        {"research for gold", [] { UpgradesManager::instance->BuyUpgrade(2); }},
+        {"research for money", [] { UpgradesManager::instance->BuyUpgrade(0); }},
+        {"a graphics card for money",
+         [] {
+             Rig().currentEquipmentIndex = 1;
+             Rig().UpgradeGPU(0);
+         }},
+    };
+    catalogue->upgrades[2].useGold = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        host.files() = engine::MemoryFileSystem();
+        // A saved game whose one card has no power: nothing earns, so the
+        // money the game holds stays what the purchase left.
+        Start();
+        EndTutorial();
+        Rig().SetGPULevels(Ints({1, 0, 0, 0, 0, 0}));
+        Rig().SetPowerSupplyLevels(Ints(std::vector<int>(6, 0)));
+        Wallet().AddMoney(5000, 0.0f);
+        PersistentDict::SetInt("gold", 1000, false);
+        Player().SaveData();
+        host.SetClock(host.clock() + 3);
+        Relaunch();
+        host.Run(2.6f, kFrame);  // between two periodic saves, past a write of the free-gold timer
+        ASSERT_EQ(Rig().GetMoneyRate(), 0.0);
+
+        const Held before = InGame();
+        ASSERT_EQ(OnDisk(), before);
+        c.buy();
+        const Held after = InGame();
+        ASSERT_NE(after, before);
+        // Frame by frame, through the next writes of the timer and the next save.
+        for (int frame = 0; frame <= 24; ++frame) {
+            SCOPED_TRACE(frame);
+            const std::optional<Held> disk = OnDisk();
+            ASSERT_TRUE(disk);
+            EXPECT_TRUE(*disk == before || *disk == after) << *disk;
+            EXPECT_EQ(InGame(), after);
+            host.Step(kFrame);
+        }
+        EXPECT_EQ(OnDisk(), after);
+    }
 }
 
 // Values a damaged or edited save can hold that the game never writes: each
