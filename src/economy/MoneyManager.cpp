@@ -5,6 +5,7 @@
 
 #include "economy/EquipmentManager.h"
 #include "platform/scene/Time.h"
+#include "state/PlayerData.h"
 #include "store/PersistentDict.h"
 #include "text/NumberFormatter.h"
 #include "text/Translator.h"
@@ -19,6 +20,11 @@ void MoneyManager::OnDestroy() {
 }
 
 void MoneyManager::AddMoney(const engine::BigInt& amount, float fraction) {
+    Earn(amount, fraction);
+    Changed();
+}
+
+void MoneyManager::Earn(const engine::BigInt& amount, float fraction) {
     const float e = std::min(fraction, 1.0f);
     money += amount;
     extra += e;
@@ -33,6 +39,15 @@ void MoneyManager::AddMoney(const engine::BigInt& amount, float fraction) {
     }
 }
 
+void MoneyManager::SpendMoney(const engine::BigInt& amount) {
+    money -= amount;
+    Changed();
+}
+
+void MoneyManager::Changed() {
+    if (PlayerData::instance) PlayerData::instance->RecordMoney();
+}
+
 double MoneyManager::CurrentRate() const {
     const EquipmentManager* rig = EquipmentManager::instance;
     if (!rig) return 0.0;
@@ -42,7 +57,8 @@ double MoneyManager::CurrentRate() const {
 
 double MoneyManager::MakeMoney(float seconds) {
     const double r = CurrentRate() * static_cast<double>(seconds);
-    AddMoney(engine::BigInt::FromDouble(r), static_cast<float>(std::fmod(r, 1.0)));
+    // The frame's income reaches the saved game with the periodic save.
+    Earn(engine::BigInt::FromDouble(r), static_cast<float>(std::fmod(r, 1.0)));
     return r;
 }
 

@@ -25,7 +25,7 @@ public:
     // out of the fraction and counts `amount` into "total_earnings".
     void AddMoney(const engine::BigInt& amount, float extra);
     // No test: callers compare money with the amount first.
-    void SpendMoney(const engine::BigInt& amount) { money -= amount; }
+    void SpendMoney(const engine::BigInt& amount);
     // Adds `seconds` of income at the current rate and energy multiplier; returns the amount.
     double MakeMoney(float seconds);
 
@@ -40,4 +40,11 @@ public:
     // One frame of income, then the labels.
     void Update() override;
     void OnDestroy() override;
+
+private:
+    // AddMoney without telling the saved game.
+    void Earn(const engine::BigInt& amount, float extra);
+    // A payment or a purchase changed the balance: the saved game's record
+    // follows at once, so the next write of the file carries it whole.
+    void Changed();
 };

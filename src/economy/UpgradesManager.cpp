@@ -138,17 +138,15 @@ void UpgradesManager::BuyUpgrade(int upgradeIndex) {
     const int level = (*upgradeLevels)[upgradeIndex];
     if (level >= entry.maxQuantity) return;
     const engine::BigInt price = GetUpgradeCost(upgradeIndex);
-    if (entry.useGold) {
-        const int gold = PersistentDict::GetInt(ShopManager::GOLD_KEY);
-        if (price > engine::BigInt(gold)) return;
+    const int gold = PersistentDict::GetInt(ShopManager::GOLD_KEY);
+    MoneyManager* wallet = MoneyManager::instance;
+    if (entry.useGold ? price > engine::BigInt(gold) : !wallet || price > wallet->money) return;
+    // The level rises before it is paid for, so the write that pays carries it.
+    (*upgradeLevels)[upgradeIndex] = level + 1;
+    if (entry.useGold)
         PersistentDict::SetInt(ShopManager::GOLD_KEY, static_cast<int>((engine::BigInt(gold) - price).ToInt64()),
                                true);
-    } else {
-        MoneyManager* wallet = MoneyManager::instance;
-        if (!wallet || price > wallet->money) return;
-        wallet->SpendMoney(price);
-    }
-    (*upgradeLevels)[upgradeIndex] = level + 1;
+    else wallet->SpendMoney(price);
     UpdateUpgrades();
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
 }

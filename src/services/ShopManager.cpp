@@ -53,9 +53,10 @@ void ShopManager::BuyCash(int index) {
     const int price = GetCashPrice(index);
     if (gold < price) return;
     if (SoundManager::instance) SoundManager::instance->PlaySound("harvest");
-    PersistentDict::SetInt(GOLD_KEY, gold - price, true);
+    // The cash first: the write that spends the gold carries it.
     if (MoneyManager::instance)
         MoneyManager::instance->AddMoney(engine::BigInt::FromDouble(GetCashConversionAmount(index)), 0.0f);
+    PersistentDict::SetInt(GOLD_KEY, gold - price, true);
 }
 
 void ShopManager::UpdateCashConversion() {

@@ -58,12 +58,26 @@ public:
     }
     template <class List, class T>
     void Clamp(const char* key, List& list, T low, T high) {
-        Fix(key, list, low, high, [&](T v) { return v > high ? high : low; });
+        const auto upTo = [high](std::size_t) { return high; };
+        ClampEach(key, list, low, upTo);
+    }
+    // Entry i held to low..highOf(i).
+    template <class List, class T, class High>
+    void ClampEach(const char* key, List& list, T low, High highOf) {
+        Fix(key, list, low, highOf, [&](T v, T high) { return v > high ? high : low; });
     }
     // Entries outside low..high become `value` (a crafting slot naming no rack slot is freed).
     template <class List, class T>
     void Replace(const char* key, List& list, T low, T high, T value) {
-        Fix(key, list, low, high, [&](T) { return value; });
+        const auto upTo = [high](std::size_t) { return high; };
+        Fix(key, list, low, upTo, [&](T, T) { return value; });
+    }
+    // The int the store holds under `key`, held to low..high.
+    void ClampKey(const char* key, int low, int high) {
+        const int v = PersistentDict::GetInt(key);
+        if (v >= low && v <= high) return;
+        PersistentDict::SetInt(key, std::clamp(v, low, high), false);
+        Note(key);
     }
     void Note(const char* key) {
         if (std::find(fields_.begin(), fields_.end(), key) == fields_.end()) fields_.push_back(key);
@@ -76,13 +90,15 @@ public:
     }
 
 private:
-    // Every entry outside low..high becomes fix(entry); a NaN fails both
-    // comparisons and is fixed too.
-    template <class List, class T, class Fixer>
-    void Fix(const char* key, List& list, T low, T high, Fixer fix) {
-        for (auto& v : *list) {
+    // Every entry i outside low..highOf(i) becomes fix(entry, high); a NaN
+    // fails both comparisons and is fixed too.
+    template <class List, class T, class High, class Fixer>
+    void Fix(const char* key, List& list, T low, High highOf, Fixer fix) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            T& v = (*list)[i];
+            const T high = std::max(low, static_cast<T>(highOf(i)));
             if (v >= low && v <= high) continue;
-            v = fix(v);
+            v = fix(v, high);
             Note(key);
         }
     }
@@ -155,7 +171,12 @@ void PlayerData::LoadData() {
     Repairs repairs;
     if (UpgradesManager* research = UpgradesManager::instance) {
         auto levels = FillUp(PersistentDict::GetIntList(UPGRADE_LEVELS_KEY), research->UpgradeLevels(), 0);
-        repairs.Clamp(UPGRADE_LEVELS_KEY, levels, 0, std::numeric_limits<int>::max());
+        // Each entry up to its highest level; values past the catalogue are never read.
+        const AllUpgrades* catalogue = research->equipmentCatalog.get();
+        repairs.ClampEach(UPGRADE_LEVELS_KEY, levels, 0, [&](std::size_t i) {
+            return catalogue && i < catalogue->upgrades.size() ? catalogue->upgrades[i].maxQuantity
+                                                               : std::numeric_limits<int>::max();
+        });
         research->SetUpgradeLevels(levels);
     }
     if (EquipmentManager* rig = EquipmentManager::instance) {
@@ -206,21 +227,30 @@ void PlayerData::LoadData() {
         else repairs.Note(MONEY_KEY);
     }
     if (MoneyManager::instance) MoneyManager::instance->AddMoney(money, 0.0f);
-    if (const int batteries = PersistentDict::GetInt(ShopManager::EXTRA_BATTERIES_KEY);
-        batteries != ShopManager::ExtraBatteries()) {
-        PersistentDict::SetInt(ShopManager::EXTRA_BATTERIES_KEY, ShopManager::ExtraBatteries(), false);
-        repairs.Note(ShopManager::EXTRA_BATTERIES_KEY);
-    }
+    repairs.ClampKey(ShopManager::EXTRA_BATTERIES_KEY, 0, ShopManager::MAX_EXTRA_BATTERIES);
+    repairs.ClampKey(ShopManager::GOLD_KEY, 0, std::numeric_limits<int>::max());
+    // The step after the last hint is the end of the tutorial.
+    if (Babysitter::instance)
+        repairs.ClampKey(Babysitter::STEP_KEY, 0, static_cast<int>(Babysitter::instance->tutorialIndicators.size()));
     repairs.Report();
     if (crafter) crafter->UpdateCrafting();
     if (EquipmentManager::instance) EquipmentManager::instance->UpdateAllEquipment();
 }
 
+void PlayerData::RecordMoney() {
+    // Before Start the wallet holds no game yet; the load itself must read the saved money.
+    if (loaded_ && !preventSaving) CopyMoney();
+}
+
+void PlayerData::CopyMoney() {
+    if (MoneyManager::instance)
+        PersistentDict::SetString(MONEY_KEY, MoneyManager::instance->GetMoney().ToString(), false);
+}
+
 void PlayerData::SaveData() {
     if (preventSaving) return;
     PersistentDict::SetInt(HAVE_SAVE_KEY, 1, false);
-    if (MoneyManager::instance)
-        PersistentDict::SetString(MONEY_KEY, MoneyManager::instance->GetMoney().ToString(), false);
+    CopyMoney();
     if (UpgradesManager::instance)
         PersistentDict::SetIntList(UPGRADE_LEVELS_KEY, UpgradesManager::instance->UpgradeLevels(), false);
     if (EquipmentManager* rig = EquipmentManager::instance) {

@@ -44,9 +44,16 @@ public:
     // Copies money (as decimal text), the research, slot and crafting lists and
     // "have_save" = 1 into the store and writes the file.
     void SaveData();
+    // Copies the balance into the store without writing the file. Once the
+    // game has loaded, the wallet calls it at every payment and purchase, so
+    // whatever writes the file next (the purchase itself, the free-gold
+    // timer) carries the money of that moment with what it bought. A pending
+    // reset is never undone by it.
+    void RecordMoney();
     // Hands the saved lists and money to the managers; lists shorter than the
     // managers' are filled up, and values the game never writes (levels out of
-    // range, too many slots, negative money) are repaired with one warning.
+    // range, too many slots, negative money or gold, a tutorial step past the
+    // last) are repaired with one warning.
     void LoadData();
 
     // --- offline progress ---
@@ -85,6 +92,7 @@ private:
     bool loaded_ = false;     // Start has loaded the game or begun a new one
     bool leftSaved_ = false;  // saved on leaving, and no frame has run since
     void SaveOnLeaving();
+    void CopyMoney();
     void ShowWelcomeBack(int seconds, int cap, const engine::BigInt& income);
     // The four level lists and money go; what else goes differs between the resets.
     void ResetProgress();

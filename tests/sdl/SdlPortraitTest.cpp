@@ -233,14 +233,17 @@ TEST(PortraitWindowTest, InTheBackgroundNothingIsDrawnAndNothingTicks) {
 // The shipped scene, on a save of its own, past the warm-up and the tutorial.
 class GameWindow {
 public:
-    GameWindow(int width, int height) {
+    // `frameTime` 0 runs the frames at their real times, as the game does.
+    GameWindow(int width, int height, float frameTime = 1.0f / 60.0f) {
         // A folder per test: the tests run side by side, each in its own process.
         data_ =
             OutPath(std::string("portrait_data_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(data_);
         previous_ = std::getenv("QUERNHOLD_DATA_DIR") ? std::getenv("QUERNHOLD_DATA_DIR") : "";
         setenv("QUERNHOLD_DATA_DIR", data_.c_str(), 1);
-        host = std::make_unique<SdlHost>(TestWindow(width, height));
+        SdlHost::Options options = TestWindow(width, height);
+        options.fixedDeltaTime = frameTime;
+        host = std::make_unique<SdlHost>(options);
     }
     ~GameWindow() {
         host.reset();
@@ -275,6 +278,24 @@ public:
 private:
     std::string data_, previous_;
 };
+
+// The time in the background is the offline check's to catch up: the first
+// frame back lasts one frame, so the boost does not lose that time twice.
+TEST(PortraitGameTest, TheFirstFrameAfterTheBackgroundLastsOneFrame) {
+    GameWindow g(270, 585, 0.0f);
+    ASSERT_TRUE(g.Open()) << g.host->error();
+    ASSERT_EQ(Application::targetFrameRate, 60);
+    UIManager::instance->boostTimeLeft = 100.0f;
+    WindowEvent(*g.host, SDL_WINDOWEVENT_MINIMIZED);
+    g.Frames(3);  // each waits a quarter of a second for an event: time passes, nothing ticks
+    ASSERT_TRUE(g.host->inBackground());
+    EXPECT_EQ(UIManager::instance->boostTimeLeft, 100.0f);
+    WindowEvent(*g.host, SDL_WINDOWEVENT_RESTORED);
+    g.Frames(1);
+    EXPECT_FALSE(g.host->inBackground());
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime, 1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(UIManager::instance->boostTimeLeft, 100.0f - 1.0f / 60.0f);
+}
 
 TEST(PortraitGameTest, TheFourTabsAreInsideTheViewportAndTheBarsArePlain) {
     const struct {

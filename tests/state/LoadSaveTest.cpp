@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "state/StateScene.h"
+#include "store/PersistentDictCodec.h"
 
 namespace {
 
@@ -162,6 +168,154 @@ TEST_F(LoadSaveTest, DebugPanelDoublesMoneyAddsGoldAndSkipsTenHours) {
     EXPECT_TRUE(WelcomeBack().activeSelf());
     EXPECT_EQ(engine::Prefs::GetString("offline_money"), "5400");
     EXPECT_EQ(Label(WelcomeBack(), "0/2"), "Idle time: 0h 30m / 0h 30m");
+}
+
+// What a kill at any moment would leave: the parts of the game a purchase
+// touches, as the main save file holds them.
+struct Held {
+    std::string money;
+    int gold = 0;
+    std::vector<int> research, cards;
+    bool operator==(const Held&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Held& h) {
+    out << "money " << h.money << ", gold " << h.gold << ", research";
+    for (int v : h.research) out << ' ' << v;
+    out << ", cards";
+    for (int v : h.cards) out << ' ' << v;
+    return out;
+}
+
+class WholePurchaseTest : public StateTest {
+protected:
+    std::optional<Held> OnDisk() {
+        const auto bytes = host.files().Peek(PersistentDict::MainFilePath());
+        PersistentDictData record;
+        if (!bytes || PersistentDictCodec::Decode(*bytes, record) != PersistentDictCodec::Status::Ok)
+            return std::nullopt;
+        return Held{record.GetString("money"), record.GetInt("gold"), *record.GetIntList("upgrade_levels"),
+                    *record.GetIntList("gpu_levels")};
+    }
+    static Held InGame() {
+        return Held{Money(), PersistentDict::GetInt("gold"), *UpgradesManager::instance->UpgradeLevels(),
+                    *Rig().GPULevels()};
+    }
+};
+
+TEST_F(WholePurchaseTest, APurchaseAndItsPriceReachTheFileInOneWrite) {
+    struct Case {
+        const char* what;
+        std::function<void()> buy;
+    };
+    const Case cases[] = {
+        {"cash for gold", [] { ShopManager::instance->BuyCash(0); }},
+        {"research for gold", [] { UpgradesManager::instance->BuyUpgrade(2); }},
+        {"research for money", [] { UpgradesManager::instance->BuyUpgrade(0); }},
+        {"a graphics card for money",
+         [] {
+             Rig().currentEquipmentIndex = 1;
+             Rig().UpgradeGPU(0);
+         }},
+    };
+    catalogue->upgrades[2].useGold = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Restart();
+        host.files() = engine::MemoryFileSystem();
+        // A saved game whose one card has no power: nothing earns, so the
+        // money the game holds stays what the purchase left.
+        Start();
+        EndTutorial();
+        Rig().SetGPULevels(Ints({1, 0, 0, 0, 0, 0}));
+        Rig().SetPowerSupplyLevels(Ints(std::vector<int>(6, 0)));
+        Wallet().AddMoney(5000, 0.0f);
+        PersistentDict::SetInt("gold", 1000, false);
+        Player().SaveData();
+        host.SetClock(host.clock() + 3);
+        Relaunch();
+        host.Run(2.6f, kFrame);  // between two periodic saves, past a write of the free-gold timer
+        ASSERT_EQ(Rig().GetMoneyRate(), 0.0);
+
+        const Held before = InGame();
+        ASSERT_EQ(OnDisk(), before);
+        c.buy();
+        const Held after = InGame();
+        ASSERT_NE(after, before);
+        // Frame by frame, through the next writes of the timer and the next save.
+        for (int frame = 0; frame <= 24; ++frame) {
+            SCOPED_TRACE(frame);
+            const std::optional<Held> disk = OnDisk();
+            ASSERT_TRUE(disk);
+            EXPECT_TRUE(*disk == before || *disk == after) << *disk;
+            EXPECT_EQ(InGame(), after);
+            host.Step(kFrame);
+        }
+        EXPECT_EQ(OnDisk(), after);
+    }
+}
+
+// Values a damaged or edited save can hold that the game never writes: each
+// is put back in range at load with one warning naming the field. Values at
+// the edge of their range load as they are.
+TEST_F(LoadSaveTest, DamagedResearchTutorialGoldAndCraftingValuesAreRepairedWithAWarning) {
+    using Ints = std::vector<int>;
+    struct Case {
+        const char* field;  // empty: nothing to repair, no warning
+        std::function<void()> store;
+        std::function<bool()> loaded;
+    };
+    auto list = [](const char* key, Ints v) {
+        PersistentDict::SetIntList(key, StateTest::Ints(std::move(v)), false);
+    };
+    auto research = [] { return *UpgradesManager::instance->UpgradeLevels(); };
+    auto step = [] { return PersistentDict::GetInt(Babysitter::STEP_KEY); };
+    // clang-format off
+    const Case cases[] = {
+        // Every entry of the test catalogue goes up to level 10.
+        {"upgrade_levels", [&] { list("upgrade_levels", {1000000, 3, INT_MAX}); },
+         [&] { return research() == Ints{10, 3, 10} &&
+                      UpgradesManager::instance->upgradeModifiers.gpuMoneyMultiplier == 2.0; }},
+        {"upgrade_levels", [&] { list("upgrade_levels", {11, 0, 0}); }, [&] { return research() == Ints{10, 0, 0}; }},
+        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", 1000, false); },
+         [&] { return step() == kHints && !Babysitter::instance->InTutorial(); }},
+        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", 9, false); }, [&] { return step() == kHints; }},
+        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", -1, false); }, [&] { return step() == 0; }},
+        {"gold", [] { PersistentDict::SetInt("gold", -5, false); }, [] { return PersistentDict::GetInt("gold") == 0; }},
+        // One past the last of the six rack slots names no slot: the crafting slot is freed.
+        {"crafting_indices", [&] { list("crafting_indices", {6, 5, -1, -1, -1}); },
+         [] { return *Crafter().CurrentCraftingIndices() == Ints{-1, 5, -1, -1, -1}; }},
+        {"", [&] {
+             list("upgrade_levels", {10, 0, 10});
+             list("crafting_indices", {5, 0, -1, -1, -1});
+             PersistentDict::SetInt("tutorial_step", kHints, false);
+             PersistentDict::SetInt("gold", 0, false);
+         },
+         [&] { return research() == Ints{10, 0, 10} && step() == kHints && PersistentDict::GetInt("gold") == 0 &&
+                      *Crafter().CurrentCraftingIndices() == Ints{5, 0, -1, -1, -1}; }},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field[0] ? c.field : "values at their edges");
+        host.Restart();
+        host.files() = engine::MemoryFileSystem();
+        Start();
+        EndTutorial();
+        PersistentDict::SetInt("gold", 40, false);
+        Player().SaveData();
+        c.store();
+        PersistentDict::SaveData();
+        host.SetClock(host.clock() + 3);
+        host.ClearLog();
+        Relaunch();
+
+        EXPECT_TRUE(c.loaded());
+        std::vector<std::string> warnings;
+        for (auto& l : host.logLines())
+            if (l.level == engine::LogLevel::Warning) warnings.push_back(l.text);
+        EXPECT_EQ(warnings.size(), c.field[0] ? 1u : 0u);
+        for (const std::string& w : warnings) EXPECT_NE(w.find(c.field), std::string::npos) << w;
+    }
 }
 
 }  // namespace
