@@ -223,6 +223,7 @@ FileError MemoryFileSystem::Write(const std::string& path, std::string_view byte
     e->bytes.assign(bytes);
     e->unreadable = false;
     ++e->writes;
+    if (onWritten) onWritten(path, e->bytes);
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -126,6 +127,9 @@ public:
     // The files together may hold at most this many bytes; a write past it
     // fails as a full disk does. Below 0: no limit.
     void SetCapacity(long bytes) { capacity_ = bytes; }
+    // Called after each write that succeeds, with its path and bytes: what a
+    // kill right after that write would leave there.
+    std::function<void(const std::string& path, const std::string& bytes)> onWritten;
 
 private:
     struct Entry {

@@ -83,6 +83,9 @@ void ShopManager::BuyBattery() {
     if (bought >= MAX_EXTRA_BATTERIES) return;
     const int cost = GetBatteryCost();
     if (gold < cost) return;
+    // The price is in the record before the first of the two writes, so a kill between them
+    // keeps no battery that was not paid for.
+    PersistentDict::SetInt(GOLD_KEY, gold - cost, false);
     PersistentDict::SetInt(EXTRA_BATTERIES_KEY, bought + 1, true);
     PersistentDict::SetInt(GOLD_KEY, gold - cost, true);
     UpdateBatteries();

@@ -255,6 +255,25 @@ TEST_F(WholePurchaseTest, APurchaseAndItsPriceReachTheFileInOneWrite) {
     }
 }
 
+// The battery is bought in two writes, battery then gold: each must already
+// hold the price, or a kill between them keeps a battery paid for by nothing.
+TEST_F(LoadSaveTest, EachWriteOfABatteryPurchaseHoldsItsPrice) {
+    Start();
+    EndTutorial();
+    PersistentDict::SetInt("gold", 1000, true);
+    std::vector<std::pair<int, int>> written;  // batteries, gold
+    host.files().onWritten = [&](const std::string& path, const std::string& bytes) {
+        PersistentDictData record;
+        if (path == PersistentDict::MainFilePath() &&
+            PersistentDictCodec::Decode(bytes, record) == PersistentDictCodec::Status::Ok)
+            written.emplace_back(record.GetInt("extra_batteries"), record.GetInt("gold"));
+    };
+    ShopManager::instance->BuyBattery();
+    host.files().onWritten = nullptr;
+    ASSERT_EQ(written.size(), 2u);
+    for (const auto& w : written) EXPECT_EQ(w, std::make_pair(1, 900));
+}
+
 // Values a damaged or edited save can hold that the game never writes: each
 // is put back in range at load with one warning naming the field. Values at
 // the edge of their range load as they are.
