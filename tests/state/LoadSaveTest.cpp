@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -272,69 +271,6 @@ TEST_F(LoadSaveTest, EachWriteOfABatteryPurchaseHoldsItsPrice) {
     host.files().onWritten = nullptr;
     ASSERT_EQ(written.size(), 2u);
     for (const auto& w : written) EXPECT_EQ(w, std::make_pair(1, 900));
-}
-
-// Values a damaged or edited save can hold that the game never writes: each
-// is put back in range at load with one warning naming the field. Values at
-// the edge of their range load as they are.
-TEST_F(LoadSaveTest, DamagedResearchTutorialGoldAndCraftingValuesAreRepairedWithAWarning) {
-    using Ints = std::vector<int>;
-    struct Case {
-        const char* field;  // empty: nothing to repair, no warning
-        std::function<void()> store;
-        std::function<bool()> loaded;
-    };
-    auto list = [](const char* key, Ints v) {
-        PersistentDict::SetIntList(key, StateTest::Ints(std::move(v)), false);
-    };
-    auto research = [] { return *UpgradesManager::instance->UpgradeLevels(); };
-    auto step = [] { return PersistentDict::GetInt(Babysitter::STEP_KEY); };
-    // clang-format off
-    const Case cases[] = {
-        // Every entry of the test catalogue goes up to level 10.
-        {"upgrade_levels", [&] { list("upgrade_levels", {1000000, 3, INT_MAX}); },
-         [&] { return research() == Ints{10, 3, 10} &&
-                      UpgradesManager::instance->upgradeModifiers.gpuMoneyMultiplier == 2.0; }},
-        {"upgrade_levels", [&] { list("upgrade_levels", {11, 0, 0}); }, [&] { return research() == Ints{10, 0, 0}; }},
-        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", 1000, false); },
-         [&] { return step() == kHints && !Babysitter::instance->InTutorial(); }},
-        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", 9, false); }, [&] { return step() == kHints; }},
-        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", -1, false); }, [&] { return step() == 0; }},
-        {"gold", [] { PersistentDict::SetInt("gold", -5, false); }, [] { return PersistentDict::GetInt("gold") == 0; }},
-        // One past the last of the six rack slots names no slot: the crafting slot is freed.
-        {"crafting_indices", [&] { list("crafting_indices", {6, 5, -1, -1, -1}); },
-         [] { return *Crafter().CurrentCraftingIndices() == Ints{-1, 5, -1, -1, -1}; }},
-        {"", [&] {
-             list("upgrade_levels", {10, 0, 10});
-             list("crafting_indices", {5, 0, -1, -1, -1});
-             PersistentDict::SetInt("tutorial_step", kHints, false);
-             PersistentDict::SetInt("gold", 0, false);
-         },
-         [&] { return research() == Ints{10, 0, 10} && step() == kHints && PersistentDict::GetInt("gold") == 0 &&
-                      *Crafter().CurrentCraftingIndices() == Ints{5, 0, -1, -1, -1}; }},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.field[0] ? c.field : "values at their edges");
-        host.Restart();
-        host.files() = engine::MemoryFileSystem();
-        Start();
-        EndTutorial();
-        PersistentDict::SetInt("gold", 40, false);
-        Player().SaveData();
-        c.store();
-        PersistentDict::SaveData();
-        host.SetClock(host.clock() + 3);
-        host.ClearLog();
-        Relaunch();
-
-        EXPECT_TRUE(c.loaded());
-        std::vector<std::string> warnings;
-        for (auto& l : host.logLines())
-            if (l.level == engine::LogLevel::Warning) warnings.push_back(l.text);
-        EXPECT_EQ(warnings.size(), c.field[0] ? 1u : 0u);
-        for (const std::string& w : warnings) EXPECT_NE(w.find(c.field), std::string::npos) << w;
-    }
 }
 
 }  // namespace

@@ -285,13 +285,15 @@ TEST_F(SaveFaultsTest, TheOfflinePaymentSurvivesAKillOneSecondAfterTheReturn) {
 TEST_F(SaveFaultsTest, DamagedValuesAreRepairedAtLoadAndIncomeIsNeverNegative) {
     using Ints = std::vector<int>;
     struct Case {
-        const char* field;
+        const char* field;               // empty: nothing to repair, and no warning
         std::function<void()> store;     // writes the damaged value into the saved game
         std::function<bool()> repaired;  // the value it is repaired to
     };
     auto levels = [](const char* key, Ints v) {
         PersistentDict::SetIntList(key, StateTest::Ints(std::move(v)), false);
     };
+    auto research = [] { return *UpgradesManager::instance->UpgradeLevels(); };
+    auto step = [] { return PersistentDict::GetInt(Babysitter::STEP_KEY); };
     // clang-format off
     const Case cases[] = {
         {"gpu_levels", [&] { levels("gpu_levels", Ints(12, 1)); },
@@ -322,10 +324,32 @@ TEST_F(SaveFaultsTest, DamagedValuesAreRepairedAtLoadAndIncomeIsNeverNegative) {
                                           false);
          },
          [] { return *Crafter().CraftingTimes() == std::vector<float>{0.0f, 0.0f, 1.0f, 0.0f, 0.0f}; }},
+        // Every entry of the test catalogue goes up to level 10.
+        {"upgrade_levels", [&] { levels("upgrade_levels", {1000000, 3, INT_MAX}); },
+         [&] { return research() == Ints{10, 3, 10} &&
+                      UpgradesManager::instance->upgradeModifiers.gpuMoneyMultiplier == 2.0; }},
+        {"upgrade_levels", [&] { levels("upgrade_levels", {11, 0, 0}); }, [&] { return research() == Ints{10, 0, 0}; }},
+        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", 1000, false); },
+         [&] { return step() == kHints && !Babysitter::instance->InTutorial(); }},
+        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", 9, false); }, [&] { return step() == kHints; }},
+        {"tutorial_step", [] { PersistentDict::SetInt("tutorial_step", -1, false); }, [&] { return step() == 0; }},
+        {"gold", [] { PersistentDict::SetInt("gold", -5, false); }, [] { return PersistentDict::GetInt("gold") == 0; }},
+        // One past the last of the six rack slots names no slot: the crafting slot is freed.
+        {"crafting_indices", [&] { levels("crafting_indices", {6, 5, -1, -1, -1}); },
+         [] { return *Crafter().CurrentCraftingIndices() == Ints{-1, 5, -1, -1, -1}; }},
+        // Values at the edges of their ranges load as they are.
+        {"", [&] {
+             levels("upgrade_levels", {10, 0, 10});
+             levels("crafting_indices", {5, 0, -1, -1, -1});
+             PersistentDict::SetInt("tutorial_step", kHints, false);
+             PersistentDict::SetInt("gold", 0, false);
+         },
+         [&] { return research() == Ints{10, 0, 10} && step() == kHints && PersistentDict::GetInt("gold") == 0 &&
+                      *Crafter().CurrentCraftingIndices() == Ints{5, 0, -1, -1, -1}; }},
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.field[0] ? c.field : "values at their edges");
         host.Restart();
         Files() = engine::MemoryFileSystem();
         SavedGame();
@@ -339,8 +363,8 @@ TEST_F(SaveFaultsTest, DamagedValuesAreRepairedAtLoadAndIncomeIsNeverNegative) {
         std::vector<std::string> warnings;
         for (auto& l : host.logLines())
             if (l.level == engine::LogLevel::Warning) warnings.push_back(l.text);
-        ASSERT_EQ(warnings.size(), 1u);
-        EXPECT_NE(warnings[0].find(c.field), std::string::npos) << warnings[0];
+        ASSERT_EQ(warnings.size(), c.field[0] ? 1u : 0u);
+        for (const std::string& w : warnings) EXPECT_NE(w.find(c.field), std::string::npos) << w;
 
         // Whatever the save held, income never takes money away, and the
         // price of the next card never overflows into a gift.
