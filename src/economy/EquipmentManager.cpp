@@ -11,9 +11,7 @@
 #include "economy/InspectionRack.h"
 #include "economy/MoneyManager.h"
 #include "economy/UpgradesManager.h"
-#include "platform/Input.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/EventSystem.h"
 #include "platform/gui/ScrollRect.h"
 #include "platform/gui/Text.h"
 #include "platform/render/Physics.h"
@@ -118,7 +116,6 @@ void EquipmentManager::Awake() {
 }
 
 void EquipmentManager::Update() {
-    UpdateWheelZoom();
     UpdateInspect();
     UpdateRacks();
     UpdateSlotDots();
@@ -729,14 +726,6 @@ void EquipmentManager::RotateInspector(float mouseX, float mouseY, float pinchVa
     inspectAnchor->transform.Rotate({0.0f, 1.0f, 0.0f}, -std::clamp(mouseX, -200.0f, 200.0f) * 0.2f);
     if (engine::GameObject* holder = inspectAnchor->GetChild(0))
         holder->transform.Rotate({0.0f, 0.0f, 1.0f}, std::clamp(mouseY, -200.0f, 200.0f) * 0.2f);
-}
-
-void EquipmentManager::UpdateWheelZoom() {
-    const float pinch = engine::Input::pinchDelta();
-    if (!isInspecting || pinch == 0.0f) return;
-    engine::EventSystem* events = engine::EventSystem::current;
-    if (events && events->Raycast(engine::Input::mousePosition())) return;
-    RotateInspector(0.0f, 0.0f, pinch);
 }
 
 void EquipmentManager::UpdateInspect() {

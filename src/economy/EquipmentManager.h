@@ -82,9 +82,6 @@ public:
     void RaycastInspectEquipment(glm::vec2 mousePosition);
     // A drag while inspecting: turns the item (pixels) and zooms it (pinch distance change).
     void RotateInspector(float mouseX, float mouseY, float pinchValue);
-    // The pinch a host makes of the mouse wheel zooms the item as two fingers
-    // on the room do; over a GUI element, where no pinch could start, it does not.
-    void UpdateWheelZoom();
     // The arrows: the next or previous working item of the inspected kind, wrapping round.
     void ChangeInspectingItemIndex(bool isNext);
     // Opens (on item inspectingItemIndex) or ends the inspection.

@@ -5,6 +5,7 @@
 #include "economy/EquipmentManager.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
+#include "platform/gui/EventSystem.h"
 #include "platform/render/Physics.h"
 #include "platform/scene/Time.h"
 #include "ui/Babysitter.h"
@@ -81,7 +82,18 @@ void BackgroundButton::Start() { warningTimer = engine::Random::Range(MIN_LIGHT_
 
 void BackgroundButton::Update() {
     if (!isDragging) Glide();
+    WheelZoom();
     TickWarningTimer();
+}
+
+void BackgroundButton::WheelZoom() {
+    const float pinch = engine::Input::pinchDelta();
+    if (pinch == 0.0f || !Inspecting()) return;
+    // Over a GUI element no pinch could start.
+    if (engine::EventSystem* events = engine::EventSystem::current;
+        events && events->Raycast(engine::Input::mousePosition()))
+        return;
+    EquipmentManager::instance->RotateInspector(0.0f, 0.0f, pinch);
 }
 
 void BackgroundButton::Glide() {

@@ -9,9 +9,9 @@
 
 // The room view's touch input: what lands on no GUI element. A drag pans the
 // view, which glides on and springs back once released; with the inspector
-// open a drag turns the inspected item and a pinch zooms it. A short touch
-// is a tap on the room: racks, the crafter and bonus lights. It also times
-// the bonus lights.
+// open a drag turns the inspected item and a pinch (or the mouse wheel) zooms
+// it. A short touch is a tap on the room: racks, the crafter and bonus
+// lights. It also times the bonus lights.
 class BackgroundButton : public engine::Behaviour<BackgroundButton>,
                          public engine::IPointerDownHandler,
                          public engine::IPointerUpHandler,
@@ -52,6 +52,9 @@ public:
 private:
     void Tap(glm::vec2 position);
     void Glide();
+    // The pinch a host makes of the mouse wheel zooms the inspected item as
+    // two fingers on the room do.
+    void WheelZoom();
     void TickWarningTimer();
     void SpawnWarningLight();
     // The midpoint and distance of the first two touches.

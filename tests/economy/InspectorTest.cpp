@@ -5,6 +5,7 @@
 #include "economy/ViewsFixture.h"
 #include "platform/Input.h"
 #include "store/PersistentDict.h"
+#include "ui/BackgroundButton.h"
 #include "ui/GuiScene.h"
 
 class InspectorTest : public ViewsTest {
@@ -169,6 +170,7 @@ TEST_F(InspectorTest, TheMouseWheelZoomsAsAPinchOnTheRoom) {
     SetRig({1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0});
     rig->UpdateAllEquipment();
     gui_scene::Element("Control", gui_scene::Canvas(), 0.0f, 0.0f, 300.0f, 200.0f);
+    GameObject::Create("RoomInput")->AddComponent<BackgroundButton>();  // hands the wheel on
     const glm::vec2 onControl{150.0f, 100.0f}, onRoom{600.0f, 900.0f};
     host.Step();
     host.Wheel(3.0f, onRoom.x, onRoom.y);  // closed: nothing to zoom
