@@ -182,7 +182,7 @@ PersistentDict::ReadOutcome PersistentDict::ReadRecord(const std::string& path) 
     return {read.status, std::move(record), {}};
 }
 
-void PersistentDict::SetAside(const std::string& path, const std::string& why, bool onlyCopy) {
+void PersistentDict::SetAside(const std::string& path, const std::string& why, Progress progress) {
     const std::string folder = Folder(path);
     const std::string prefix = FileName(path) + ".damaged-";
     // The copies are ordered by a number that only grows, not by their stamps:
@@ -197,7 +197,7 @@ void PersistentDict::SetAside(const std::string& path, const std::string& why, b
     if (const engine::FileError error = Storage::Files().Rename(path, folder + "/" + name)) {
         const std::string detail =
             "The save " + path + " " + why + " and cannot be moved aside (" + error.reason + ")";
-        if (!onlyCopy) {
+        if (progress == Progress::SafeElsewhere) {
             // The progress is safe in the other file; saving may still replace this one.
             Log::Warning(detail);
             return;
@@ -300,7 +300,8 @@ std::shared_ptr<PersistentDictData> PersistentDict::LoadData() {
     }
     // A backup that cannot be used goes aside, so that saving can replace it:
     // a folder or a pipe in its place would refuse every write.
-    if (backup.status != engine::FileRead::Status::Absent && !backup.record) SetAside(backupPath, backup.why, false);
+    if (backup.status != engine::FileRead::Status::Absent && !backup.record)
+        SetAside(backupPath, backup.why, Progress::SafeElsewhere);
     // After a good start the backup equals the main file. Maps the file
     // lacked have already come out of the decoder empty.
     SaveBackupData(*read.record);

@@ -126,7 +126,8 @@ private:
     // and gives its number and the time, keeping the newest few such copies.
     // When the rename fails and the file may hold the only copy of the
     // progress, it is remembered and no write goes over it.
-    void SetAside(const std::string& path, const std::string& why, bool onlyCopy = true);
+    enum class Progress { MayBeOnlyHere, SafeElsewhere };
+    void SetAside(const std::string& path, const std::string& why, Progress progress = Progress::MayBeOnlyHere);
     // Tries again to move the remembered files aside; true when none is left.
     bool ClearDamaged();
     // Writes both files (main first); notes the outcome.
